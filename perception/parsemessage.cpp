@@ -1,0 +1,3 @@
+#include "perception/parsemessage.h"
+
+ParseMessage::ParseMessage() {}
