@@ -87,7 +87,9 @@ public:
     void ClearData();
     std::string getWord(int& pos, const std::string& message, bool onlyParenEnds = false);
     float getNum(int& pos, const std::string& message);
-    void setTeamSide(int& pos, const std::string& message);
+    // itemEnd: end of the enclosing game-state item; entries the parser does not
+    // know are skipped up to it (servers that report scores put them first).
+    void setTeamSide(int& pos, const std::string& message, int itemEnd = -1);
     void setPlayMode(int& pos, const std::string& message);
     void setFlag(int& pos, const std::string& message, const std::string& name);
     void setGoal(int& pos, const std::string& message, const std::string& name);
@@ -145,6 +147,15 @@ public:
     int GetHearVanguardNumber() const { return hearVanguardNumber; }
     void recordMyAroundInfo(char c) { aroundInfo = (c >= '0' && c <= '8') ? c - '0' : 0; }
     void OutputParseResult() {}
+
+private:
+    void setGameState(int& pos, const std::string& message, std::string& currentWord);
+    std::string getGameStateEntry(int& pos, const std::string& message, int itemEnd);
+    void setVision(int& pos, const std::string& message, std::string& currentWord);
+    void setLandmark(int& pos, const std::string& message, const std::string& name);
+    void nameLine(LineVision& slot, VisionObject line, bool replace);
+    bool nameGoalLineFromPost(VisionObject line, VisionObject post1, VisionObject post2);
+    void applyHeardSlots(const std::string& text);
 };
 
 extern ParseMessage messageParser;
