@@ -119,7 +119,7 @@ public:
     Jiont jionts[22];
 
     // --- half-step gait decisions ---
-    SpeedStrategy speedStrategy = SS_HOLD;
+    SpeedStrategy speedStrategy = SS_FORWARD_SPEED_UP_FAST;
     float halfStepHeadAngle = 0;
     int sideStepChoice = HMD_LEFT;
     // Head swing of the half-step gait; nothing sets the period and the step.

@@ -8,22 +8,6 @@
 
 namespace {
 
-using RoleStrategy = std::string (SoccerbotBehavior::*)();
-
-// Strategy per role, indexed by Role; ROLE_NONE is handled by the caller.
-const RoleStrategy kRoleStrategies[ROLE_NONE] = {
-    &SoccerbotBehavior::VanguardStrategy,             // ROLE_VANGUARD
-    &SoccerbotBehavior::ViceVanguard_1_Strategy,      // ROLE_VICE_VANGUARD_1
-    &SoccerbotBehavior::ViceVanguard_2_Strategy,      // ROLE_VICE_VANGUARD_2
-    &SoccerbotBehavior::CentreForwardStrategy,        // ROLE_CENTRE_FORWARD
-    &SoccerbotBehavior::LinebackerStrategy,           // ROLE_LINEBACKER
-    &SoccerbotBehavior::GoalieStrategy,               // ROLE_GOALIE
-    &SoccerbotBehavior::ViceCentreForward_1_Strategy, // ROLE_VICE_CENTRE_FORWARD_1
-    &SoccerbotBehavior::ViceCentreForward_2_Strategy, // ROLE_VICE_CENTRE_FORWARD_2
-    &SoccerbotBehavior::ViceLinebacker_1_Strategy,    // ROLE_VICE_LINEBACKER_1
-    &SoccerbotBehavior::ViceLinebacker_2_Strategy,    // ROLE_VICE_LINEBACKER_2
-};
-
 // Role by rank among the team-mates by distance to the ball (index = rank).
 const Role kRoleByRank[9] = {
     ROLE_NONE,                  // no rank 0
@@ -49,11 +33,30 @@ std::string SoccerbotBehavior::Strategy()
 {
     if (!roleLocked)
         myRole = GetMyPlayRole();
-    if (myRole == ROLE_NONE)
+    switch (myRole) {
+    case ROLE_VICE_VANGUARD_1:
+        return ViceVanguard_1_Strategy();
+    case ROLE_VICE_VANGUARD_2:
+        return ViceVanguard_2_Strategy();
+    case ROLE_CENTRE_FORWARD:
+        return CentreForwardStrategy();
+    case ROLE_LINEBACKER:
+        return LinebackerStrategy();
+    case ROLE_GOALIE:
+        return GoalieStrategy();
+    case ROLE_VICE_CENTRE_FORWARD_1:
+        return ViceCentreForward_1_Strategy();
+    case ROLE_VICE_CENTRE_FORWARD_2:
+        return ViceCentreForward_2_Strategy();
+    case ROLE_VICE_LINEBACKER_1:
+        return ViceLinebacker_1_Strategy();
+    case ROLE_VICE_LINEBACKER_2:
+        return ViceLinebacker_2_Strategy();
+    case ROLE_NONE:
         return basicMotion.StopAllMotion();
-    if (myRole < 0 || myRole > ROLE_NONE)
+    default: // ROLE_VANGUARD, and any value outside the roles
         return VanguardStrategy();
-    return (this->*kRoleStrategies[myRole])();
+    }
 }
 
 Role SoccerbotBehavior::GetMyPlayRole()

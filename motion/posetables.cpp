@@ -6,7 +6,7 @@
 
 // Standing poses (degrees). [1] is the standing pose that ends every motion; [5] turns the left toes out and is the one record here that is not mirrored.
 const Angle aStartWalk[6] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] higher stance, legs less bent (walk start from a near-straight pose)
     {     0,   -80,     0,     0,    20,      0,     0,    15,   -40,    25,     0,    -45,   -80,     0,     0,   -20,      0,     0,    15,   -40,    25,     0},
     // [1] the standing pose every motion ends in (sole parallel to the torso)
@@ -23,7 +23,7 @@ const Angle aStartWalk[6] = {
 
 // Goalie splits (SplitingToSaveBall). [2] and [3] are speeds in degrees per cycle, the others poses in degrees.
 const Angle splits[6] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] the block: thighs swung fully out and forward, knees straight, arms out sideways; the body drops between the legs
     {     0,     0,   -90,     0,     0,    -60,   -45,     0,     0,     0,    45,    -20,     0,    90,     0,     0,    -60,    45,     0,     0,     0,   -45},
     // [1] half-spread: thighs going out, knees straightening, arms rising sideways (early start)
@@ -40,9 +40,9 @@ const Angle splits[6] = {
 
 // Forward fall: catch on the arms, then up over hands and knees into a squat. It is also the way up from lying face down. [2] and [4] to [6] are speeds in degrees per cycle; [4] to [6] serve the one-arm fall guard.
 const Angle preventFallDown_FORWARD[7] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] catch: arms forward and a little down (they meet the ground first when falling face down), legs straight, face up
-    {     0,   -10,     0,    90,     0,      0,     0,     0,     0,     0,     0,     20,   -10,     0,   -90,     0,      0,     0,     0,     0,     0,     0},
+    {     0,   -10,     0,    90,     0,      0,     0,    20,     0,     0,     0,     20,   -10,     0,   -90,     0,      0,     0,    20,     0,     0,     0},
     // [1] on hands and feet: knees drawn under the hips, thighs apart, arms pushing back, ankles turned up for the squat
     {     0,   -30,     0,    90,     0,    -20,     0,    40,   -85,    45,     0,     20,   -30,     0,   -90,     0,    -20,     0,    40,   -85,    45,     0},
     // [2] speeds: pull the knees in (hips flex, knees fold, thighs spread), arms push back
@@ -59,7 +59,7 @@ const Angle preventFallDown_FORWARD[7] = {
 
 // Backward fall: drop into a forward-bent squat to keep the centre of mass over the feet, hold, rise. [3] is a speed record (all zero). [2] keeps both elbow yaws at -5.34, the one record that is not mirrored.
 const Angle preventFallDown_BACK[7] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] brace: deep squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down)
     {     0,    30,     0,    90,     0,      0,     0,    60,  -110,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,  -110,    45,     0},
     // [1] rising from the squat, arms still forward
@@ -78,7 +78,7 @@ const Angle preventFallDown_BACK[7] = {
 
 // Stand-up from lying face down (degrees).
 const Angle aStandUpForward[10] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] face down, arms straight under the shoulders (push-up), hips stretched
     {     0,     0,     0,    90,     0,      0,     0,   -20,     0,     0,     0,     20,     0,     0,   -90,     0,      0,     0,   -20,     0,     0,     0},
     // [1] knees drawn in under the hips, thighs apart: on hands and knees
@@ -103,7 +103,7 @@ const Angle aStandUpForward[10] = {
 
 // Stand-up from the back (degrees): [0] is the pose the recorded commands start from, [10] the crouch they hand over to; [1] to [5] are the key frames the recorded commands were derived from.
 const Angle aStandUpBackward[11] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] lying on the back, ready: arms along the body, elbows turned, chin tucked (replay starts here)
     {     0,   -90,     0,    90,     0,      0,     0,     0,     0,     0,     0,    -42,   -90,     0,   -90,     0,      0,     0,     0,     0,     0,     0},
     // [1] replay key frame: legs swung up to 60 degrees, arms swung forward (entries 0-8)
@@ -130,7 +130,7 @@ const Angle aStandUpBackward[11] = {
 
 // Shot with the right foot: [0] to [3] poses in degrees, [4] to [6] speeds in degrees per cycle.
 const Angle rightFootShootBall[7] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the left foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,   -14, 25.84,-66.05, 40.21,    14,    -45,   -70,     0,     0,   -30,      0,   -14, 25.84,-66.05, 40.21,    14},
     // [1] right foot lifted: thigh forward, knee bent, sole level; left leg takes the weight
@@ -149,7 +149,7 @@ const Angle rightFootShootBall[7] = {
 
 // Shot with the left foot: the mirror image of rightFootShootBall.
 const Angle leftFootShootBall[7] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the right foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,    14, 25.84,-66.05, 40.21,   -14,    -45,   -70,     0,     0,   -30,      0,    14, 25.84,-66.05, 40.21,   -14},
     // [1] left foot lifted: thigh forward, knee bent, sole level; right leg takes the weight
@@ -168,7 +168,7 @@ const Angle leftFootShootBall[7] = {
 
 // Front pass kicked out of the walk: offsets in radians per cycle added to the gait change; [0] to [3] left foot, [4] to [7] right foot.
 const Angle frontPass1[8] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] left foot, counter 5: the strike (thigh forward, knee stretched, toes down; right hip pushes back)
     {     0,     0,     0,     0,     0,      0,     0,   -30,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    30,    30,   -30,     0},
     // [1] left foot, counter 6: follow-through
@@ -189,7 +189,7 @@ const Angle frontPass1[8] = {
 
 // Sideways pass out of the walk: offsets in radians per cycle.
 const Angle horizPass[3] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] counters 0 and 1: both feet drawn in towards each other (wind-up)
     {     0,     0,     0,     0,     0,      0,   0.3,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,  -0.3,     0,     0,     0,     0},
     // [1] the other counters: nothing added
@@ -200,7 +200,7 @@ const Angle horizPass[3] = {
 
 // Left-foot pass towards the front right, one record per walk counter (radians per cycle).
 const Angle leftFrontPass[8] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] counter 0: nothing added
     {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [1] counter 1: lift the kicking foot
@@ -221,7 +221,7 @@ const Angle leftFrontPass[8] = {
 
 // Right-foot pass towards the front left: the mirror image of leftFrontPass.
 const Angle rightFrontPass[8] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] counter 0: nothing added
     {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [1] counter 1: lift the kicking foot
@@ -242,7 +242,7 @@ const Angle rightFrontPass[8] = {
 
 // leftFrontPass at 0.6 of its strength.
 const Angle leftFrontPass_LessStrength[8] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] counter 0: nothing added
     {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [1] counter 1: lift the kicking foot
@@ -263,7 +263,7 @@ const Angle leftFrontPass_LessStrength[8] = {
 
 // rightFrontPass at 0.6 of its strength.
 const Angle rightFrontPass_LessStrength[8] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] counter 0: nothing added
     {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [1] counter 1: lift the kicking foot
@@ -284,7 +284,7 @@ const Angle rightFrontPass_LessStrength[8] = {
 
 // Older stand-up from the back, driven closed loop by segments (degrees).
 const Angle aStandUpBackward_old[10] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] on the back: knees up, arms pressed down behind the back (shoulders lifted)
     {     0,  -120,     0,    90,     0,      0,     0,    60,  -100,    30,     0,    -40,  -120,     0,   -90,     0,      0,     0,    60,  -100,    30,     0},
     // [1] sitting on the arms: thighs spread wide and folded, feet pulled in
@@ -309,7 +309,7 @@ const Angle aStandUpBackward_old[10] = {
 
 // Slide tackle (degrees): [2] then [0] to the left, [3] then [1] to the right.
 const Angle slideTackleData[4] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] tackle left: left leg stretched out sideways along the ground, right leg folded under, arms clear
     {     0,     0,   -30,     0,     0,      0,     0,    80,  -120,    45,     0,    -20,    90,    30,     0,     0,      0,    45,     0,     0,     0,   -20},
     // [1] tackle right: the mirror of [0]
@@ -322,7 +322,7 @@ const Angle slideTackleData[4] = {
 
 // Back pass offsets: never given values.
 const Angle backPass[3] = {
-    //    he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
+    //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] 
     {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [1] 

@@ -72,6 +72,7 @@ public:
     float supportOffsetX = 0;
     float swingStepY = 0;
     float passTurnAngle = 0; // deg
+    float shootTurnAngle = 0; // deg: turn the last approach cycle aimed the body at
     float swingTargetX = 0;
     float footSeparation = 0;
     bool startStepPhase = false;

@@ -1,10 +1,11 @@
 #ifndef MOTION_WALKREQUESTS_H
 #define MOTION_WALKREQUESTS_H
 
-// Requests the behaviour hands to the walking gaits.
+// Requests the behaviour hands to the walking gaits. Each has int as its underlying type:
+// callers may pass a number outside the named classes, which the gaits treat as "no class".
 
 // Step-length class of a walk request; its limit in metres is in StepLengthLimit.
-enum TopSpeed {
+enum TopSpeed : int {
     TS_FULL = 0,    // 0.16 m
     TS_MEDIUM = 1,  // 0.10 m
     TS_SLOW = 2,    // 0.05 m
@@ -12,7 +13,7 @@ enum TopSpeed {
 };
 
 // Kind of pass kick made out of the walk.
-enum PassDirection {
+enum PassDirection : int {
     PD_FRONT = 0,
     PD_LEFT_FRONT = 1,
     PD_RIGHT_FRONT = 2,
@@ -22,13 +23,13 @@ enum PassDirection {
     PD_LEFT_FRONT_LESS_STRENGTH = 6
 };
 
-enum WalkDirection {
+enum WalkDirection : int {
     WD_FORWARD = 0,
     WD_BACKWARD = 1
 };
 
 // 0 to 7: step-length rules of the pendulum walk; 9 to 12: those of the half-step gaits.
-enum SpeedStrategy {
+enum SpeedStrategy : int {
     SS_FORWARD_SPEED_UP_FAST = 0,
     SS_FORWARD_SPEED_UP_SLOW = 1,
     SS_FORWARD_SLOW_DOWN_SLOW = 2,
@@ -43,13 +44,13 @@ enum SpeedStrategy {
     SS_SLOW_DOWN_FAST = 12
 };
 
-enum HorizonMoveDirection {
+enum HorizonMoveDirection : int {
     HMD_LEFT = 0,
     HMD_RIGHT = 1,
     HMD_NONE = 2
 };
 
-enum HorizonMoveSpeedStrategy {
+enum HorizonMoveSpeedStrategy : int {
     HMSS_LEFT_SPEED_UP_FAST = 0,
     HMSS_LEFT_SPEED_UP_SLOW = 1,
     HMSS_RIGHT_SPEED_UP_FAST = 2,
@@ -61,7 +62,7 @@ enum HorizonMoveSpeedStrategy {
 };
 
 // Lateral speed class: 0.1, 0.065 and 0.01 m.
-enum TopHorizontalSpeed {
+enum TopHorizontalSpeed : int {
     THS_FULL = 0,
     THS_MEDIUM = 1,
     THS_SLOW = 2

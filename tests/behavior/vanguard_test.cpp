@@ -104,7 +104,7 @@ TEST_F(Vanguard, ViceVanguardWalksToItsFormationSlot)
 TEST_F(Vanguard, BlockedViceVanguardShiftsItsSlotAndSlowsDown)
 {
     SeeBall(3, 0);
-    SeeTeammate(6, 0.5f, 0);
+    SeeTeammate(6, 0.5f, 5);
     Refresh();
     b.myRole = ROLE_VICE_VANGUARD_1;
     b.turnAngle = 33;
