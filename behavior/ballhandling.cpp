@@ -4,27 +4,8 @@
 
 #include <cmath>
 
+#include "behavior/robotlookup.h"
 #include "perception/parsemessage.h"
-
-namespace {
-
-// Per-robot tables have rows for uniform numbers 1 to 9; other numbers
-// (0 when nobody is seen) read the tables' start values.
-Vector3 TeammateCoordinate(int number)
-{
-    if (number < 1 || number > 9)
-        return Vector3(0, 0, 0);
-    return wm.GetNewTeammateCoordinate(number);
-}
-
-Vector3 OpponentCoordinate(int number)
-{
-    if (number < 1 || number > 9)
-        return Vector3(100, 100, 0);
-    return wm.GetNewOpponentCoordinate(number);
-}
-
-} // namespace
 
 std::string SoccerbotBehavior::HandleBall()
 {

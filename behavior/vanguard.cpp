@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "behavior/robotlookup.h"
 #include "perception/messageprocessing.h"
 #include "perception/parsemessage.h"
 
@@ -22,13 +23,6 @@ const HeardSlot kHeardSlots[4] = {
     {'C', &ParseMessage::GetWhetherPositionCStand, &ParseMessage::GetPositionCNumberByHear},
     {'D', &ParseMessage::GetWhetherPositionDStand, &ParseMessage::GetPositionDNumberByHear},
 };
-
-Vector3 AverageTeammateCoordinate(int number)
-{
-    if (number < 1 || number > 9)
-        return Vector3(0, 0, 0);
-    return wm.GetNewAverageTeammateCoordinate(number);
-}
 
 } // namespace
 

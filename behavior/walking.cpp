@@ -4,16 +4,9 @@
 
 #include <cmath>
 
-namespace {
+#include "behavior/robotlookup.h"
 
-// Team-mate table rows exist for uniform numbers 1 to 9; any other number
-// (0 when nobody is seen) reads the table's start value.
-Vector3 AverageTeammateCoordinate(int number)
-{
-    if (number < 1 || number > 9)
-        return Vector3(0, 0, 0);
-    return wm.GetNewAverageTeammateCoordinate(number);
-}
+namespace {
 
 bool IsFinite(const Vector3& v)
 {

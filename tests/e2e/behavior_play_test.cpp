@@ -202,6 +202,39 @@ TEST(BehaviorPlay, GoalsPlaceThePlayersOncePerStoppage)
     ASSERT_TRUE(m.s.End());
 }
 
+TEST(BehaviorPlay, EveryNumberIsPlacedByTheGoalTableAfterTheOpponentGoal)
+{
+    const char* const placement[12] = {"",
+                                       "(beam -9.9875 0 0)",
+                                       "(beam -1.7 0 0)(beam -0.35 0 0)",
+                                       "(beam -0.3 2.5 0)(beam -0.8225 -3.525 0)",
+                                       "(beam -0.3 -2.5 0)(beam -0.8225 3.525 0)",
+                                       "(beam -4.6 1 0)(beam -1.7625 -1.175 0)",
+                                       "(beam -4.6 -1 0)(beam -1.7625 1.175 0)",
+                                       "(beam -6 0 0)",
+                                       "(beam -8 1 0)",
+                                       "(beam -8 -1 0)",
+                                       "(beam -7 3 0)",
+                                       "(beam -7 -3 0)"};
+    for (const char* side : {"left", "right"}) {
+        for (int number = 1; number <= 11; ++number) {
+            SCOPED_TRACE(std::string(side) + " " + std::to_string(number));
+            Match m;
+            ASSERT_TRUE(m.Start(number, side));
+            m.Cycle("PlayOn", "1.00");
+            // Seen from the right side the left team's goal is the opponent's.
+            const char* goal = std::string(side) == "left" ? "Goal_Right" : "Goal_Left";
+            const std::string first = m.Cycle(goal, "4.00");
+            const std::string beams = placement[number];
+            EXPECT_EQ(first.substr(0, beams.size()), beams);
+            EXPECT_EQ(Count(first, "(beam"), Count(beams, "(beam"));
+            EXPECT_TRUE(HasAllJointCommands(first));
+            EXPECT_EQ(Count(m.Cycle(goal, "4.00"), "(beam"), 0);
+            ASSERT_TRUE(m.s.End());
+        }
+    }
+}
+
 TEST(BehaviorPlay, GameOverStopsAllJoints)
 {
     Match m;

@@ -28,7 +28,10 @@ TEST(Framing, FrameSplitInsideTheHeaderIsReassembled)
     for (size_t cut : cuts)
     {
         ASSERT_TRUE(s.server.SendRaw(frame.substr(from, cut - from)));
-        EXPECT_FALSE(s.server.AnswerArrivesWithin(cut == frame.size() ? 0 : 30)) << "answered a partial frame";
+        // Only a partial frame must stay unanswered; once the last piece is out the answer may come at once.
+        if (cut != frame.size()) {
+            EXPECT_FALSE(s.server.AnswerArrivesWithin(30)) << "answered a partial frame";
+        }
         from = cut;
     }
     std::string answer;
