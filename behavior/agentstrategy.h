@@ -89,6 +89,9 @@ public:
     bool splitsEarlyStart = false;
     float ballBearingAtRest = 0;
     bool singleOpponent = false;
+    // Stand point of the last cycle whose stand line was defined; kept while
+    // the ball lies on or behind the own goal line. Starts at the goalie's home.
+    Vector3 goalieStandPoint = Vector3(-9.4f, 0, 0);
 
     // --- placement ---
     bool beamNeeded = true;

@@ -25,8 +25,97 @@ float Clamp(float v, float bound)
 // What the rules of a cycle decided beyond the stand point.
 enum GoalieMove { STAND, GO_FORWARD };
 
-// TEMPORARY until the member can be declared.
-Vector3 gKeptStandPoint(-9.4f, 0, 0);
+// The goalie's rules for a ball in its half, first match deciding: walk out
+// to the ball, start the splits (the cycle still walks to the stand point), or
+// move the stand point (x, y) from the stand line of slope s.
+GoalieMove GoalieRules(SoccerbotBehavior& b, float s, float distance, float& x, float& y)
+{
+    const Vector3& ball = b.ballPosition;
+    const Vector3& own = b.myPosition;
+    const float approach = b.ballApproach;
+    auto back = [&]() {
+        x = -9.5f;
+        y = 0.75f * s;
+    };
+    auto startSplits = [&](bool early) {
+        b.splitsActive = true;
+        if (early)
+            b.splitsEarlyStart = true;
+    };
+
+    if (b.singleOpponent && ball.x() < -8.75f && std::fabs(ball.y()) < 1.9f)
+        return GO_FORWARD;
+    if (ball.x() >= -5.5f)
+        return STAND; // far away: the stand line as it is
+
+    const float a = wm.GetMyBodyAngleToBall();
+    const float heading = wm.GetMyBodyAngleToXAxis();
+    const float o = wm.getDistanceOppenentToBall(wm.GetClosestToBallOpponentNumberByVision());
+    const bool nearest = wm.MyDistanceToBallSmallerThanMyDistanceToAnyTeammate();
+
+    if (distance < 1) {
+        // The ball between the goalie and its goal.
+        if (own.x() > ball.x()) {
+            if (nearest || ball.x() < -9)
+                return GO_FORWARD;
+            back();
+        }
+        if (std::fabs(a) > 12 && std::fabs(heading) < 30 && std::fabs(a) < 30 && ball.x() > -8.8f) {
+            // A fast ball to one side: dive with the foot on that side in the air.
+            if (a > 20 && approach > 0.5f) {
+                if (newWalk.WhichFootRaised() == 1)
+                    startSplits(false);
+            } else if (a < -20 && approach > 0.5f) {
+                if (newWalk.WhichFootRaised() == -1)
+                    startSplits(false);
+            } else {
+                return GO_FORWARD;
+            }
+        } else if (approach > 0.4f) {
+            startSplits(true);
+        } else if (nearest || ball.x() < -9) {
+            return GO_FORWARD;
+        } else {
+            back();
+        }
+        return STAND;
+    }
+
+    if (distance < 2.4675f && approach > 0.4f) {
+        // A fast ball: dive to the side it drifts to.
+        const float drift = wm.GetMyAngleToBall() + wm.GetMyHeadAngleToXAxis() - b.ballBearingAtRest;
+        if (drift > 2) {
+            if (newWalk.WhichFootRaised() == -1)
+                startSplits(false);
+        } else if (drift < -2) {
+            if (newWalk.WhichFootRaised() == 1)
+                startSplits(false);
+        } else if (newWalk.GetWalkCounter() == 0) {
+            startSplits(true);
+        }
+    } else if ((nearest && ball.x() < -8.5f) || ball.x() < -8.9f) {
+        return GO_FORWARD;
+    } else if (distance < 1.7625f && approach < 0.02f && o < 0.5f && std::fabs(heading) < 30 && std::fabs(a) < 30 &&
+               ball.x() > -8.8f && ball.x() < -8.3f) {
+        startSplits(true);
+    } else if (distance < 1.7625f && ball.x() < -8.3f) {
+        if (nearest)
+            return GO_FORWARD;
+        back();
+    } else if (b.singleOpponent) {
+        if (ball.x() < -6.5f && o < 0.5f && std::fabs(a) < 30 && approach < 0.1f)
+            startSplits(true);
+        x = -8.9f;
+        y = s * 1.8f * 0.75f;
+    } else if (distance < 3.525f && approach < 0.1f && o < 0.8f) {
+        x = -9.75f;
+        y = s * 0.8f * 0.75f;
+    } else {
+        x = -9.2f;
+        y = s * 1.3f * 0.75f;
+    }
+    return STAND;
+}
 
 } // namespace
 
@@ -118,105 +207,20 @@ std::string SoccerbotBehavior::GoalieAction()
         y = s * 1.1f * 0.75f;
     }
 
-    GoalieMove move = STAND;
-    auto back = [&]() {
-        x = -9.5f;
-        y = 0.75f * s;
-    };
-    auto startSplits = [&](bool early) {
-        splitsActive = true;
-        if (early)
-            splitsEarlyStart = true;
-    };
-
     if (singleOpponent && (own.x() > -8.9f || std::fabs(own.y()) > 2.8f)) {
         // Out of its line against a lone attacker: a wider stand line.
         y = Clamp(y, 1.45f);
     } else {
-        const float a = wm.GetMyBodyAngleToBall();
-        const float heading = wm.GetMyBodyAngleToXAxis();
-        if (singleOpponent && ball.x() < -8.75f && std::fabs(ball.y()) < 1.9f) {
-            move = GO_FORWARD;
-        } else if (ball.x() >= -5.5f) {
-            // Far away: the stand line as it is.
-        } else {
-            const float o = wm.getDistanceOppenentToBall(wm.GetClosestToBallOpponentNumberByVision());
-            const bool nearest = wm.MyDistanceToBallSmallerThanMyDistanceToAnyTeammate();
-            if (distance < 1) {
-                // The ball between the goalie and its goal.
-                if (own.x() > ball.x()) {
-                    if (nearest || ball.x() < -9)
-                        move = GO_FORWARD;
-                    else
-                        back();
-                }
-                if (move == STAND) {
-                    if (std::fabs(a) > 12 && std::fabs(heading) < 30 && std::fabs(a) < 30 && ball.x() > -8.8f) {
-                        if (a > 20 && ballApproach > 0.5f) {
-                            if (newWalk.WhichFootRaised() == 1)
-                                startSplits(false);
-                        } else if (a < -20 && ballApproach > 0.5f) {
-                            if (newWalk.WhichFootRaised() == -1)
-                                startSplits(false);
-                        } else {
-                            move = GO_FORWARD;
-                        }
-                    } else if (ballApproach > 0.4f) {
-                        startSplits(true);
-                    } else if (nearest || ball.x() < -9) {
-                        move = GO_FORWARD;
-                    } else {
-                        back();
-                    }
-                }
-            } else if (distance < 2.4675f && ballApproach > 0.4f) {
-                // A fast ball: dive to the side it drifts to.
-                const float drift = wm.GetMyAngleToBall() + wm.GetMyHeadAngleToXAxis() - ballBearingAtRest;
-                if (drift > 2) {
-                    if (newWalk.WhichFootRaised() == -1)
-                        startSplits(false);
-                } else if (drift < -2) {
-                    if (newWalk.WhichFootRaised() == 1)
-                        startSplits(false);
-                } else if (newWalk.GetWalkCounter() == 0) {
-                    startSplits(true);
-                }
-            } else if (nearest && ball.x() < -8.5f) {
-                move = GO_FORWARD;
-            } else if (ball.x() < -8.9f) {
-                move = GO_FORWARD;
-            } else if (distance < 1.7625f && ballApproach < 0.02f && o < 0.5f && std::fabs(heading) < 30 &&
-                       std::fabs(a) < 30 && ball.x() > -8.8f && ball.x() < -8.3f) {
-                startSplits(true);
-            } else if (distance < 1.7625f && ball.x() < -8.3f) {
-                if (nearest)
-                    move = GO_FORWARD;
-                else
-                    back();
-            } else if (singleOpponent) {
-                if (ball.x() < -6.5f && o < 0.5f && std::fabs(a) < 30 && ballApproach < 0.1f)
-                    startSplits(true);
-                x = -8.9f;
-                y = s * 1.8f * 0.75f;
-            } else if (distance < 3.525f && ballApproach < 0.1f && o < 0.8f) {
-                x = -9.75f;
-                y = s * 0.8f * 0.75f;
-            } else {
-                x = -9.2f;
-                y = s * 1.3f * 0.75f;
-            }
-        }
-        if (move == GO_FORWARD)
+        if (GoalieRules(*this, s, distance, x, y) == GO_FORWARD)
             return goForwardToSaveBall();
         y = Clamp(y, 1.15f);
     }
 
-    Vector3& kept = gKeptStandPoint;
     if (lineDefined) {
-        kept = Vector3(x, y, 0);
+        goalieStandPoint = Vector3(x, y, 0);
     } else {
-        x = kept.x();
-        y = kept.y();
+        x = goalieStandPoint.x();
+        y = goalieStandPoint.y();
     }
 
     walkDestination.x(x);
