@@ -212,6 +212,7 @@ public:
     std::string standUpWithTurnHead();
     float approximate(float x);
     void beginMotionIfPending();
+    void followFallDirection(); // a forward or backward fall picks the recovery; others keep it
     void finishStandUp();
     void finishFallPrevention();
 

@@ -60,19 +60,24 @@ void SoccerbotBehavior::beginMotionIfPending()
     }
 }
 
+void SoccerbotBehavior::followFallDirection()
+{
+    const int direction = wm.GetMyFallDirection();
+    if (direction == FD_FORWARD) {
+        recoverForward = true;
+        recoverBackward = false;
+    } else if (direction == FD_BACKWARD) {
+        recoverForward = false;
+        recoverBackward = true;
+    }
+}
+
 std::string SoccerbotBehavior::StandUp()
 {
     turnHeadStrategy(0);
     // The recovery follows the fall direction during the first five calls only.
     if (!standUpTimer.IsTimeOut()) {
-        const int direction = wm.GetMyFallDirection();
-        if (direction == FD_FORWARD) {
-            recoverForward = true;
-            recoverBackward = false;
-        } else if (direction == FD_BACKWARD) {
-            recoverForward = false;
-            recoverBackward = true;
-        }
+        followFallDirection();
     }
     if (standUpFromFrontNext) {
         recoverForward = true;
@@ -122,14 +127,7 @@ std::string SoccerbotBehavior::StandUpFromBack()
 std::string SoccerbotBehavior::DisposeFalling()
 {
     if (fallDirectionPending) {
-        const int direction = wm.GetMyFallDirection();
-        if (direction == FD_FORWARD) {
-            recoverForward = true;
-            recoverBackward = false;
-        } else if (direction == FD_BACKWARD) {
-            recoverForward = false;
-            recoverBackward = true;
-        }
+        followFallDirection();
         fallDirectionPending = false;
     }
     if (recoverForward)

@@ -77,21 +77,8 @@ std::string SoccerbotBehavior::VanguardStrategy()
 
 std::string SoccerbotBehavior::ViceVanguardStrategy(std::string (SoccerbotBehavior::*action)())
 {
-    BehaviorDecision();
-    switch (decisionMotion) {
-    case DM_STAND_UP:
-        return StandUp();
-    case DM_ROLE_ACTION:
-        return (this->*action)();
-    case DM_DEAL_FALLING_DOWN:
-        return dealFallingDown();
-    case DM_DISPOSE_FALLING:
-        return DisposeFalling();
-    case DM_SLIDE_TACKLE:
-        return slideTackleToSaveBall();
-    default:
-        return basicMotion.StopAllMotion();
-    }
+    // Vice vanguards never shoot but do answer the emergency tackle.
+    return SupportRoleDispatch(action, false, true);
 }
 
 std::string SoccerbotBehavior::ViceVanguard_1_Strategy()

@@ -299,58 +299,43 @@ float TriangleHeight(float d1, float d2, float& baseline)
     return std::sin(a) * d1;
 }
 
+// A fix is taken only when both coordinates are finite; otherwise the last position stays.
+bool StoreFix(Vector3& position, float x, float y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+    position = Vector3(x, y, 0.47f);
+    return true;
+}
+
 } // namespace
 
 bool WorldModel::LocalizationByRightFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2)
 {
-    const float h = TriangleHeight(d1, d2, baseline);
-    float x = fieldLength / 2 - h;
+    const float x = fieldLength / 2 - TriangleHeight(d1, d2, baseline);
     const float y = (d1 * d1 - d2 * d2 - (p1.y() * p1.y() - p2.y() * p2.y())) / (2 * (p2.y() - p1.y()));
-    if (myTeamIndex == TI_RIGHT)
-        x = -x;
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return false;
-    myCoordinate = Vector3(x, y, 0.47f);
-    return true;
+    return StoreFix(myCoordinate, myTeamIndex == TI_RIGHT ? -x : x, y);
 }
 
 bool WorldModel::LocalizationByLeftFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2)
 {
-    const float h = TriangleHeight(d1, d2, baseline);
-    float x = h - fieldLength / 2;
+    const float x = TriangleHeight(d1, d2, baseline) - fieldLength / 2;
     const float y = (d1 * d1 - d2 * d2 - (p1.y() * p1.y() - p2.y() * p2.y())) / (2 * (p2.y() - p1.y()));
-    if (myTeamIndex == TI_RIGHT)
-        x = -x;
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return false;
-    myCoordinate = Vector3(x, y, 0.47f);
-    return true;
+    return StoreFix(myCoordinate, myTeamIndex == TI_RIGHT ? -x : x, y);
 }
 
 bool WorldModel::LocalizationByTopFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2)
 {
-    const float h = TriangleHeight(d1, d2, baseline);
-    float y = fieldWidth / 2 - h;
+    const float y = fieldWidth / 2 - TriangleHeight(d1, d2, baseline);
     const float x = (d1 * d1 - d2 * d2) / (2 * (p2.x() - p1.x()));
-    if (myTeamIndex == TI_RIGHT)
-        y = -y;
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return false;
-    myCoordinate = Vector3(x, y, 0.47f);
-    return true;
+    return StoreFix(myCoordinate, x, myTeamIndex == TI_RIGHT ? -y : y);
 }
 
 bool WorldModel::LocalizationByBottomFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2)
 {
-    const float h = TriangleHeight(d1, d2, baseline);
-    float y = h - fieldWidth / 2;
+    const float y = TriangleHeight(d1, d2, baseline) - fieldWidth / 2;
     const float x = (d1 * d1 - d2 * d2) / (2 * (p2.x() - p1.x()));
-    if (myTeamIndex == TI_RIGHT)
-        y = -y;
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return false;
-    myCoordinate = Vector3(x, y, 0.47f);
-    return true;
+    return StoreFix(myCoordinate, x, myTeamIndex == TI_RIGHT ? -y : y);
 }
 
 void WorldModel::SingleLandmarkFix(VisionObject first)
