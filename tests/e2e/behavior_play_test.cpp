@@ -3,6 +3,7 @@
 // a player without a role. The scripted messages keep the robot upright
 // (accelerometer z 9.81, both feet loaded, gyroscope still).
 #include "session.h"
+#include "support/answers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -48,57 +49,6 @@ std::string State(const char* playMode, const char* time = "0.00")
     return std::string("(t ") + time + ") (pm " + playMode + ")";
 }
 
-// The joint speed commands "(name value)" of an answer, in order.
-std::vector<std::pair<std::string, std::string>> JointCommands(const std::string& answer)
-{
-    static const std::set<std::string> effectors = {
-        "he1",  "he2",  "lle1", "lle2", "lle3", "lle4", "lle5", "lle6", "rle1", "rle2", "rle3",
-        "rle4", "rle5", "rle6", "lae1", "lae2", "lae3", "lae4", "rae1", "rae2", "rae3", "rae4"};
-    std::vector<std::pair<std::string, std::string>> commands;
-    for (size_t open = answer.find('('); open != std::string::npos; open = answer.find('(', open + 1)) {
-        const size_t blank = answer.find(' ', open);
-        const size_t close = answer.find(')', open);
-        if (blank == std::string::npos || close == std::string::npos || blank > close)
-            continue;
-        const std::string name = answer.substr(open + 1, blank - open - 1);
-        if (effectors.count(name))
-            commands.emplace_back(name, answer.substr(blank + 1, close - blank - 1));
-    }
-    return commands;
-}
-
-// 22 joint commands, each effector once, all values finite numbers.
-bool HasAllJointCommands(const std::string& answer)
-{
-    const auto commands = JointCommands(answer);
-    std::set<std::string> names;
-    for (const auto& command : commands) {
-        char* end = nullptr;
-        const double value = std::strtod(command.second.c_str(), &end);
-        if (command.second.empty() || *end != '\0' || !std::isfinite(value))
-            return false;
-        names.insert(command.first);
-    }
-    return commands.size() == 22 && names.size() == 22;
-}
-
-bool AllJointsStopped(const std::string& answer)
-{
-    if (!HasAllJointCommands(answer))
-        return false;
-    for (const auto& command : JointCommands(answer))
-        if (command.second != "0")
-            return false;
-    return true;
-}
-
-int Count(const std::string& text, const std::string& part)
-{
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 // A session that has gone through init and beam and reported its side.
 class Match
@@ -152,12 +102,12 @@ TEST(BehaviorPlay, BeforeKickOffOnTheLeftNumbersTwoToSixBeamOnceThenStand)
         ASSERT_TRUE(m.Start(number));
         const std::string beam = KickOffBeam(number);
         EXPECT_EQ(m.first.substr(0, beam.size()), beam);
-        EXPECT_EQ(Count(m.first, "(beam"), beam.empty() ? 0 : 1);
+        EXPECT_EQ(CountOf(m.first, "(beam"), beam.empty() ? 0 : 1);
         EXPECT_TRUE(HasAllJointCommands(m.first));
         for (int i = 0; i < 5; ++i) {
             const std::string later = m.Cycle("BeforeKickOff");
-            EXPECT_EQ(Count(later, "(beam"), 0);
-            EXPECT_EQ(Count(later, "(say"), 0);
+            EXPECT_EQ(CountOf(later, "(beam"), 0);
+            EXPECT_EQ(CountOf(later, "(say"), 0);
             EXPECT_TRUE(HasAllJointCommands(later));
         }
         ASSERT_TRUE(m.s.End());
@@ -169,9 +119,9 @@ TEST(BehaviorPlay, BeforeKickOffOnTheRightNobodyIsBeamed)
     for (int number : {1, 2, 4, 6, 9}) {
         Match m;
         ASSERT_TRUE(m.Start(number, "right"));
-        EXPECT_EQ(Count(m.first, "(beam"), 0) << number;
+        EXPECT_EQ(CountOf(m.first, "(beam"), 0) << number;
         EXPECT_TRUE(HasAllJointCommands(m.first));
-        EXPECT_EQ(Count(m.Cycle("BeforeKickOff"), "(beam"), 0);
+        EXPECT_EQ(CountOf(m.Cycle("BeforeKickOff"), "(beam"), 0);
         ASSERT_TRUE(m.s.End());
     }
 }
@@ -186,19 +136,19 @@ TEST(BehaviorPlay, GoalsPlaceThePlayersOncePerStoppage)
     // Own goal: the placement of number 3, once.
     const std::string ourGoal = m.Cycle("Goal_Left", "5.00");
     EXPECT_EQ(ourGoal.substr(0, 17), "(beam -0.3 2.5 0)");
-    EXPECT_EQ(Count(ourGoal, "(beam"), 1);
+    EXPECT_EQ(CountOf(ourGoal, "(beam"), 1);
     EXPECT_TRUE(HasAllJointCommands(ourGoal));
-    EXPECT_EQ(Count(m.Cycle("Goal_Left", "5.00"), "(beam"), 0);
-    EXPECT_EQ(Count(m.Cycle("Goal_Left", "5.00"), "(beam"), 0);
+    EXPECT_EQ(CountOf(m.Cycle("Goal_Left", "5.00"), "(beam"), 0);
+    EXPECT_EQ(CountOf(m.Cycle("Goal_Left", "5.00"), "(beam"), 0);
 
     // Opponent goal after play went on: placement and kick-off beam in one answer.
     m.Cycle("KickOff_Right", "5.02");
     m.Cycle("PlayOn", "5.04");
     const std::string theirGoal = m.Cycle("Goal_Right", "9.00");
     EXPECT_EQ(theirGoal.substr(0, 40), "(beam -0.3 2.5 0)(beam -0.8225 -3.525 0)");
-    EXPECT_EQ(Count(theirGoal, "(beam"), 2);
+    EXPECT_EQ(CountOf(theirGoal, "(beam"), 2);
     EXPECT_TRUE(HasAllJointCommands(theirGoal));
-    EXPECT_EQ(Count(m.Cycle("Goal_Right", "9.00"), "(beam"), 0);
+    EXPECT_EQ(CountOf(m.Cycle("Goal_Right", "9.00"), "(beam"), 0);
     ASSERT_TRUE(m.s.End());
 }
 
@@ -227,9 +177,9 @@ TEST(BehaviorPlay, EveryNumberIsPlacedByTheGoalTableAfterTheOpponentGoal)
             const std::string first = m.Cycle(goal, "4.00");
             const std::string beams = placement[number];
             EXPECT_EQ(first.substr(0, beams.size()), beams);
-            EXPECT_EQ(Count(first, "(beam"), Count(beams, "(beam"));
+            EXPECT_EQ(CountOf(first, "(beam"), CountOf(beams, "(beam"));
             EXPECT_TRUE(HasAllJointCommands(first));
-            EXPECT_EQ(Count(m.Cycle(goal, "4.00"), "(beam"), 0);
+            EXPECT_EQ(CountOf(m.Cycle(goal, "4.00"), "(beam"), 0);
             ASSERT_TRUE(m.s.End());
         }
     }
@@ -242,7 +192,7 @@ TEST(BehaviorPlay, GameOverStopsAllJoints)
     m.Cycle("PlayOn", "1.00");
     const std::string over = m.Cycle("GameOver", "300.00");
     EXPECT_TRUE(AllJointsStopped(over)) << over;
-    EXPECT_EQ(Count(over, "(say"), 0);
+    EXPECT_EQ(CountOf(over, "(say"), 0);
     ASSERT_TRUE(m.s.End());
 }
 
@@ -256,7 +206,7 @@ TEST(BehaviorPlay, DuringTheOpponentKickOffNumberTwoPlaysAndTheOthersStand)
         if (number == 2)
             EXPECT_EQ(answer.substr(answer.find("(say")), "(say s2T000.02VSANBNCNDNY)");
         else
-            EXPECT_EQ(Count(answer, "(say"), 0) << number;
+            EXPECT_EQ(CountOf(answer, "(say"), 0) << number;
         ASSERT_TRUE(m.s.End());
     }
 }
@@ -289,6 +239,6 @@ TEST(BehaviorPlay, PlayerWithoutARoleStopsAndSaysNothing)
     ASSERT_TRUE(m.Start(2));
     const std::string answer = m.Cycle("PlayOn", "2.00", see.str());
     EXPECT_TRUE(AllJointsStopped(answer)) << answer;
-    EXPECT_EQ(Count(answer, "(say"), 0);
+    EXPECT_EQ(CountOf(answer, "(say"), 0);
     ASSERT_TRUE(m.s.End());
 }
