@@ -20,10 +20,10 @@ void OpponentPosts(VisionObject& first, VisionObject& second)
 // A post counts as seen when it has a vertical angle this cycle.
 bool SeenPost(VisionObject post, float& distance)
 {
-    const auto it = messageParser.visionSenseMap.find(post);
-    if (it == messageParser.visionSenseMap.end() || it->second.phi == 0)
+    const VisionSense sighting = messageParser.GetVisionPolarCoordinate(post);
+    if (sighting.phi == 0)
         return false;
-    distance = it->second.distance;
+    distance = sighting.distance;
     return true;
 }
 

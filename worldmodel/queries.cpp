@@ -108,8 +108,7 @@ std::string WorldModel::GetEncapsulatedWords(std::string words)
 
 float WorldModel::GetMyDistanceToFlag(VisionObject object) const
 {
-    auto it = messageParser.visionSenseMap.find(object);
-    return it != messageParser.visionSenseMap.end() ? it->second.distance : 0;
+    return messageParser.GetVisionPolarCoordinate(object).distance;
 }
 
 bool WorldModel::WhetherFaceToOpponentField() const { return std::fabs(myAngleToXCoordinate) < 60; }

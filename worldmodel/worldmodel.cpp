@@ -170,8 +170,7 @@ Vector3 WorldModel::GetObjectCoordinate(VisionObject object) { return objectCoor
 
 VisionSense WorldModel::GetObjectPolarCoordinate(VisionObject object) const
 {
-    auto it = messageParser.visionSenseMap.find(object);
-    return it != messageParser.visionSenseMap.end() ? it->second : VisionSense();
+    return messageParser.GetVisionPolarCoordinate(object);
 }
 
 float WorldModel::GetMyAngleToXCoordinate()
