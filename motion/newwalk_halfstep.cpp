@@ -191,7 +191,7 @@ std::string NewWalk::prepareForShoot_HalfStep(int side)
     StepCycle(*this, WD_FORWARD, StepRule::Approach, SS_HOLD, d);
 
     float aim = static_cast<float>(side == 1 ? b + APPROACH_AIM_OFFSET : b - APPROACH_AIM_OFFSET);
-    // Farther away no side step is wanted: the side-step angles close to 0.
+    // Farther away no side step is wanted: the side-step angles are zeroed.
     HorizonMoveDirection sideDirection = HMD_NONE;
     if (d < APPROACH_GOAL_DISTANCE) {
         float P, Q;
