@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <boost/numeric/ublas/matrix.hpp>
 #include <boost/numeric/ublas/vector.hpp>
@@ -150,6 +151,28 @@ public:
     std::pair<float, float> calcZMP(const Vector& c, const Vector& dP, const Vector& dL, float pz);
     void IK_leg(const u& body, float D, float A, float B, const u& foot);
     std::pair<float, float> LIPMmy(float t, float p, float x0, float Tc, float u0);
+
+    // ------------------------------------------------ numerical kinematics
+    // numericalkinematics.cpp: mother indices, joint routes, Jacobian, matrix
+    // inverse, pose errors, damped Newton IK, pendulum with a moving pivot.
+    // Nothing in the gait cycle calls them.
+    void FindMother(int j);
+    // Empty when `to` has no way up to the body (0, the body itself, outside the table).
+    std::vector<int> FindRoute(int to);
+    // 6x6; column n belongs to route[n]; columns past the route stay zero.
+    Matrix CalcJacobian(const std::vector<int>& route);
+    float trace(const Matrix& m);
+    Vector rot2omega(const Matrix& R);
+    void swap(float& a, float& b);
+    Matrix DinV(Matrix M, int n);
+    // Row 0 position error, row 1 orientation error.
+    Matrix CalcVWerr(const u& target, const u& now);
+    float norm2(const Matrix& e);
+    void rightDivide(const Matrix& J, const Matrix& e, float (&out)[6]);
+    void MoveJoints(const std::vector<int>& route, const float (&dq)[6]);
+    void InverseKinematicsAll(int to, const u& target);
+    std::pair<float, float> LIPMmy2(float t, float p, float x0, float Tc, float u0, float d, float T);
+    std::pair<std::deque<float>, std::deque<float>> getZMP() const { return zmpRecord; }
 
     // ------------------------------------------------ gait cycle
     std::string CreateWalkGait(const Vector3& destination, const float& turnAngle, const TopSpeed& speed);

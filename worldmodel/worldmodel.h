@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "behavior/roles.h"
 #include "perception/perceptiontypes.h"
 #include "util/Geometry.h"
 #include "util/Queue.h"
@@ -389,6 +390,29 @@ public:
     float GetMyBodyAngleToCloserTeammate();
     void updateRecordTeammateAndOpponentSenceMap();
     void WhetherVanguardDownByVision() {}
+
+    // -------- scores, player lists, trilateration, gyroscope, position histories
+    // scores.cpp. Longer-lived records that the per-cycle update does not keep.
+    void UpdateMyTeamScore();
+    void UpdateOpponentTeamScore();
+    int GetMyTeamScore() const { return myTeamScore; }
+    int GetOpponentTeamScore() const { return opponentTeamScore; }
+    void UpdatePlayerInformation();
+    void UpdateMyTeammateInformation();
+    void UpdateOpponentTeamPlayerInformation();
+    void GetMyTeammateVector(std::vector<Player>& out) const;
+    void GeyMyOpponentPlayerVector(std::vector<Player>& out) const;
+    static void GetRole(std::string& text, Role& role, bool& down);
+    void ConvertVisionInformation();
+    int GetMyTeammateAmount();
+    // Camera attitude from three landmarks at distances ka, kb, kc; the objects
+    // 8 (ball) to 30 in relativeCoordinates are carried into objectCoordinates.
+    void UpdateOtherPlayerCoordinate(VisionObject a, VisionObject b, VisionObject c, float ka, float kb, float kc);
+    // 3x3 system [A | b]; the zero vector when A is singular.
+    static Vector3 Equation(const float m[3][4]);
+    void CalculateGyr();
+    void RecordTeammatePos();
+    void RecordOpponentPos();
 
     // ---------------------------------------------------- decision predicates
     bool WhetherCanAttackOppGoal2();
