@@ -73,6 +73,24 @@ float ClampedAcos(float c)
     return std::acos(c);
 }
 
+// How far outside the field lines a fix may lie. Beyond it the solution comes from a
+// misread view (a head turned far to the side, landmarks mistaken), not from a robot
+// that stands there.
+const float kFieldMargin = 1.0f;
+
+bool WithinFieldMargin(const WorldModel& w, const Vector3& p)
+{
+    return std::fabs(p.x()) <= w.fieldLength / 2 + kFieldMargin && std::fabs(p.y()) <= w.fieldWidth / 2 + kFieldMargin;
+}
+
+// A withheld fix leaves the last position and headings; nothing reports a fix.
+void Withhold(WorldModel& w)
+{
+    w.localizationWithheld = true;
+    w.canDoLocalizationDirectly = false;
+    w.canDoLocalizationByTwoFlags = false;
+}
+
 } // namespace
 
 bool WorldModel::IsLeftFieldFlag(VisionObject object)
@@ -145,6 +163,9 @@ void WorldModel::Localization()
 {
     localizedByLines = false;
     currentVision = messageParser.visionSenseMap;
+    // Falling or lying, the camera is not upright and every solution misreads the view;
+    // the fall state is the one the previous cycle left.
+    localizationWithheld = myFallDirection != FD_NONE;
     // Without a side the landmark table means nothing yet: no fix this cycle.
     if (myTeamIndex != TI_LEFT && myTeamIndex != TI_RIGHT) {
         canDoLocalizationDirectly = false;
@@ -222,6 +243,10 @@ bool WorldModel::PairFix(VisionObject p1, VisionObject p2)
             row = &r;
     if (row == nullptr)
         return false;
+    if (localizationWithheld) {
+        Withhold(*this);
+        return false;
+    }
 
     VisionObject sideLine = row->sideLine;
     VisionObject goalLine = row->goalLine;
@@ -229,10 +254,16 @@ bool WorldModel::PairFix(VisionObject p1, VisionObject p2)
         goalLine = currentVision[p2].distance <= currentVision[p1].distance ? VO_GLINE_R : VO_GLINE_L;
 
     if (sideLine != VO_NONE && LineSeen(sideLine) && LineSeen(goalLine)) {
-        const bool fixed = LocaLizationByLines(myCoordinate, sideLine, goalLine);
+        Vector3 fix = myCoordinate;
+        const bool fixed = LocaLizationByLines(fix, sideLine, goalLine);
+        if (fixed && !WithinFieldMargin(*this, fix)) {
+            Withhold(*this);
+            return false;
+        }
         canDoLocalizationDirectly = fixed;
         canDoLocalizationByTwoFlags = fixed;
         if (fixed) {
+            myCoordinate = fix;
             localizationMethod = row->code;
             localizationFlag1 = p1;
             localizationFlag2 = p2;
@@ -253,8 +284,10 @@ bool WorldModel::PairFix(VisionObject p1, VisionObject p2)
         baseline = fieldLength;
 
     // The heading is still the previous cycle's here; it becomes the fallback heading.
+    const float keptBodyToX = bodyToX;
     if (myBodyAngleToXAxis > -200 && myBodyAngleToXAxis < 200)
         bodyToX = myBodyAngleToXAxis;
+    const Vector3 previous = myCoordinate;
 
     Vector3 pos1 = objectCoordinates[p1];
     Vector3 pos2 = objectCoordinates[p2];
@@ -264,6 +297,13 @@ bool WorldModel::PairFix(VisionObject p1, VisionObject p2)
     case LM_RIGHT_FIELD_FLAGS: fixed = LocalizationByRightFieldFlags(d1, d2, baseline, pos1, pos2); break;
     case LM_TOP_FIELD_FLAGS: fixed = LocalizationByTopFieldFlags(d1, d2, baseline, pos1, pos2); break;
     default: fixed = LocalizationByBottomFieldFlags(d1, d2, baseline, pos1, pos2); break;
+    }
+    if (fixed && !WithinFieldMargin(*this, myCoordinate)) {
+        // Not made: nothing of it stays.
+        myCoordinate = previous;
+        bodyToX = keptBodyToX;
+        Withhold(*this);
+        return false;
     }
     canDoLocalizationDirectly = fixed;
     canDoLocalizationByTwoFlags = fixed;
@@ -354,6 +394,10 @@ void WorldModel::SingleLandmarkFix(VisionObject first)
         RecordFlagSenseMsg();
         return;
     }
+    if (localizationWithheld) {
+        Withhold(*this);
+        return;
+    }
     const int code = anyRight ? LM_SINGLE_RIGHT_FLAG : LM_SINGLE_LEFT_FLAG;
 
     // The branch needs a first landmark of its own side; without one there is nothing
@@ -370,11 +414,17 @@ void WorldModel::SingleLandmarkFix(VisionObject first)
 
     const bool lineTest = LineSeen(row->lineA) && (row->lineB == VO_NONE || LineSeen(row->lineB));
     if (lineTest) {
-        const bool fixed = row->lineB == VO_NONE ? LocaLizationByGoalLine(myCoordinate, row->lineA, first)
-                                                 : LocaLizationByLines(myCoordinate, row->lineA, row->lineB);
+        Vector3 fix = myCoordinate;
+        const bool fixed = row->lineB == VO_NONE ? LocaLizationByGoalLine(fix, row->lineA, first)
+                                                 : LocaLizationByLines(fix, row->lineA, row->lineB);
+        if (fixed && !WithinFieldMargin(*this, fix)) {
+            Withhold(*this);
+            return;
+        }
         canDoLocalizationDirectly = fixed;
         canDoLocalizationByTwoFlags = false;
         if (fixed) {
+            myCoordinate = fix;
             localizationFlag1 = first;
             lastCycleLocalizationFlag = first;
             localizationMethod = code;
@@ -424,13 +474,19 @@ void WorldModel::SingleLandmarkFix(VisionObject first)
         canDoLocalizationByTwoFlags = false;
         return;
     }
+    // A fix that is not made folds no assumed heading either.
+    const Vector3 fix(x, y, 0.47f);
+    if (!WithinFieldMargin(*this, fix)) {
+        Withhold(*this);
+        return;
+    }
     localizationFlag1 = first;
     lastCycleLocalizationFlag = first;
     gyroBodyAngle = newGyroBodyAngle;
     canDoLocalizationDirectly = true;
     canDoLocalizationByTwoFlags = false;
     localizationMethod = code;
-    myCoordinate = Vector3(x, y, 0.47f);
+    myCoordinate = fix;
     recordedCornerFlags.clear();
 }
 
@@ -438,6 +494,9 @@ void WorldModel::UpdateMyBodyToXAxisAngle()
 {
     // Without a side no heading can be measured; keep both.
     if (myTeamIndex != TI_LEFT && myTeamIndex != TI_RIGHT)
+        return;
+    // A withheld fix keeps both headings as well as the position.
+    if (localizationWithheld)
         return;
     if (canDoLocalizationByTwoFlags || (canDoLocalizationDirectly && localizedByLines)) {
         if (!IsFlag(localizationFlag1))

@@ -192,6 +192,7 @@ public:
     float lastCyclesHorizontalTurnHeadAngles[5] = {};
     float lastCyclesAverageHorizontalTurnHeadAngle = 0;
     bool localizedByLines = false;
+    bool localizationWithheld = false; // this cycle's fix was withheld: falling or lying, or far off the field
     float balanceFootForceSum = 0;
     float balanceGyrSum = 0;
     std::map<VisionObject, PlayerVisionInfo> recentTeammateSenses;

@@ -4,31 +4,6 @@
 
 namespace {
 
-// A point on the ground seen with a level camera 0.45 m up, phi 0 so that the
-// lateral angle equals the horizontal angle.
-struct GroundPoint {
-    float distance, theta;
-};
-
-GroundPoint SeeGround(float cx, float cy, float heading, float x, float y)
-{
-    const double dx = x - cx, dy = y - cy;
-    const double ground = std::sqrt(dx * dx + dy * dy);
-    double theta = std::atan2(dy, dx) * 180 / 3.141592653589793 - heading;
-    while (theta > 180)
-        theta -= 360;
-    while (theta <= -180)
-        theta += 360;
-    return {static_cast<float>(std::sqrt(ground * ground + 0.2025)), static_cast<float>(theta)};
-}
-
-LineVision Segment(float cx, float cy, float heading, float x1, float y1, float x2, float y2)
-{
-    const GroundPoint a = SeeGround(cx, cy, heading, x1, y1);
-    const GroundPoint b = SeeGround(cx, cy, heading, x2, y2);
-    return Line(a.distance, a.theta, 0, b.distance, b.theta, 0);
-}
-
 // Two end points each 2 m away on the ground at +30 and -30 degrees: 1.732 m from the line.
 const float kTwoMetres = std::sqrt(4.2025f);
 const LineVision kSymmetric = Line(kTwoMetres, 30, 0, kTwoMetres, -30, 0);

@@ -269,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
     Branches, SingleLandmarkDirection,
     ::testing::Values(SingleCase{"OwnGoalFoldAbove90", TI_LEFT, VO_G1L, 0, 100, 10, 80},
                       SingleCase{"OwnGoalFoldBelowMinus90", TI_LEFT, VO_G2L, 0, -120, -10, -60},
-                      SingleCase{"OwnGoalFacingAway", TI_LEFT, VO_F1L, 0, 45, 20, 0},
-                      SingleCase{"OwnGoalFacingAwayNegative", TI_LEFT, VO_F2L, 0, -45, -20, 0},
+                      SingleCase{"OwnGoalFacingAway", TI_LEFT, VO_F1L, 0, 45, 60, 0},
+                      SingleCase{"OwnGoalFacingAwayNegative", TI_LEFT, VO_F2L, 0, -45, -60, 0},
                       SingleCase{"OpponentGoalSide1", TI_LEFT, VO_F2R, 10, 5, -20, 10},
                       SingleCase{"OwnGoalSide2", TI_RIGHT, VO_G1R, 0, 100, 10, 80},
                       SingleCase{"OpponentGoalSide2", TI_RIGHT, VO_G2L, 30, 0, -15, 30}),
@@ -279,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SingleLandmarkFix, OnlyTheTwoOwnCornerFlagsFormNoPair)
 {
     std::unique_ptr<WorldModel> w(SingleSetup(TI_LEFT));
-    messageParser.visionSenseMap[VO_F1L] = Sight(8, 30, -1);
-    messageParser.visionSenseMap[VO_F2L] = Sight(8, -20, -1);
+    // Seen beside the torso, so that the fix from the assumed heading lies on the field.
+    messageParser.visionSenseMap[VO_F1L] = Sight(8, 95, -1);
+    messageParser.visionSenseMap[VO_F2L] = Sight(8, -90, -1);
     w->UpdateWorldModel();
     EXPECT_EQ(w->localizationMethod, LM_SINGLE_LEFT_FLAG);
     EXPECT_EQ(w->localizationFlag1, VO_F2L);

@@ -197,3 +197,111 @@ TEST(FallReplay, StandingCapturesNeverFireOnceTheRobotHasLanded)
         EXPECT_EQ(t.fallingAt, 0) << file;
     }
 }
+
+// A real game in which the right-side robot falls at game time 22 and never gets up.
+// While it lies its camera is not upright, and fixes from that view would throw it
+// across the field; the last fix made standing stays instead.
+namespace {
+
+struct FallInPlay {
+    int fallingAt = 0;
+    float fallTime = 0;
+    Vector3 held;
+    float heldBody = 0, heldHead = 0;
+    int fixesBefore = 0, offFieldBefore = 0;
+    int movedAfter = 0, fixesAfter = 0, cyclesAfter = 0;
+    bool restSeen = false;
+};
+
+FallInPlay gPlay;
+
+void FollowThePlay(WorldModel& w, size_t n)
+{
+    const Vector3 me = w.GetMyCoordinate();
+    if (gPlay.fallingAt == 0) {
+        if (w.CanDoLocalizationDirectly()) {
+            ++gPlay.fixesBefore;
+            if (std::fabs(me.x()) > 11.5f || std::fabs(me.y()) > 8)
+                ++gPlay.offFieldBefore;
+        }
+    } else {
+        ++gPlay.cyclesAfter;
+        if (w.CanDoLocalizationDirectly())
+            ++gPlay.fixesAfter;
+        if (!(me == gPlay.held) || w.GetMyBodyAngleToXAxis() != gPlay.heldBody ||
+            w.GetMyHeadAngleToXAxis() != gPlay.heldHead)
+            ++gPlay.movedAfter;
+    }
+    // The behaviour's fall tests run after the update, as in Judge above.
+    if (n < 10)
+        return;
+    if (gPlay.fallingAt == 0) {
+        if (w.IsFallingDown_test()) {
+            gPlay.fallingAt = static_cast<int>(n);
+            gPlay.fallTime = w.GetCurrentGameTime();
+            gPlay.held = me;
+            gPlay.heldBody = w.GetMyBodyAngleToXAxis();
+            gPlay.heldHead = w.GetMyHeadAngleToXAxis();
+        }
+    } else if (!gPlay.restSeen) {
+        gPlay.restSeen = w.IsFallDown_test();
+    }
+}
+
+// The truth file's row for this robot nearest a game time of the robot's messages
+// (the monitor runs 0.16 s behind), in the right team's frame: x, y and heading negated
+// and turned by 180 degrees.
+bool TruthAt(float gameTime, double& x, double& y, double& heading)
+{
+    std::FILE* f = std::fopen((FixtureDir() + "/fall-in-play-right.truth.csv").c_str(), "r");
+    if (f == nullptr)
+        return false;
+    char line[256];
+    double best = 1e9;
+    while (std::fgets(line, sizeof line, f)) {
+        double gt, wx, wy, wz, upz, yaw;
+        char pm[64], id[16];
+        if (std::sscanf(line, "%lf,%63[^,],%15[^,],%lf,%lf,%lf,%lf,%lf", &gt, pm, id, &wx, &wy, &wz, &upz, &yaw) != 8 ||
+            std::string(id) != "R2")
+            continue;
+        const double gap = std::fabs(gt + 0.16 - gameTime);
+        if (gap < best) {
+            best = gap;
+            x = -wx;
+            y = -wy;
+            heading = yaw > 0 ? yaw - 180 : yaw + 180;
+        }
+    }
+    std::fclose(f);
+    return best < 0.03;
+}
+
+} // namespace
+
+TEST(FallInPlayReplay, NoFixWhileTheRobotLiesAndNoneOffTheFieldBefore)
+{
+    ResetParser();
+    auto w = std::make_unique<WorldModel>();
+    gPlay = FallInPlay();
+    const auto messages = LoadFixture("fall-in-play-right.txt");
+    ASSERT_EQ(messages.size(), 1892u);
+    Replay(*w, messages, messages.size(), FollowThePlay);
+
+    double tx = 0, ty = 0, th = 0;
+    ASSERT_TRUE(TruthAt(gPlay.fallTime, tx, ty, th));
+    std::printf("fall reported in message %d (t %.2f); held (%.3f, %.3f) heading %.1f, truth (%.3f, %.3f) heading "
+                "%.1f: %.2f m off; %d fixes before the fall\n",
+                gPlay.fallingAt, gPlay.fallTime, gPlay.held.x(), gPlay.held.y(), gPlay.heldBody, tx, ty, th,
+                std::hypot(gPlay.held.x() - tx, gPlay.held.y() - ty), gPlay.fixesBefore);
+    EXPECT_EQ(w->GetMyTeamIndex(), TI_RIGHT);
+    // Reported in play, as the torso goes down (it is down by message 1402).
+    EXPECT_GT(gPlay.fallingAt, 1042);
+    EXPECT_LE(gPlay.fallingAt, 1402);
+    EXPECT_TRUE(gPlay.restSeen);
+    EXPECT_GT(gPlay.fixesBefore, 1000);
+    EXPECT_EQ(gPlay.offFieldBefore, 0);
+    EXPECT_EQ(gPlay.cyclesAfter, static_cast<int>(messages.size()) - gPlay.fallingAt);
+    EXPECT_EQ(gPlay.fixesAfter, 0);
+    EXPECT_EQ(gPlay.movedAfter, 0);
+    EXPECT_EQ(w->GetMyCoordinate(), gPlay.held);
+}

@@ -59,6 +59,31 @@ inline VisionSense SightFrom(float cx, float cy, float heading, float tx, float 
     return Sight(static_cast<float>(std::sqrt(dx * dx + dy * dy)), static_cast<float>(theta), phi);
 }
 
+// A point on the ground seen with a level camera 0.45 m up, phi 0 so that the
+// lateral angle equals the horizontal angle.
+struct GroundPoint {
+    float distance, theta;
+};
+
+inline GroundPoint SeeGround(float cx, float cy, float heading, float x, float y)
+{
+    const double dx = x - cx, dy = y - cy;
+    const double ground = std::sqrt(dx * dx + dy * dy);
+    double theta = std::atan2(dy, dx) * 180 / 3.141592653589793 - heading;
+    while (theta > 180)
+        theta -= 360;
+    while (theta <= -180)
+        theta += 360;
+    return {static_cast<float>(std::sqrt(ground * ground + 0.2025)), static_cast<float>(theta)};
+}
+
+inline LineVision Segment(float cx, float cy, float heading, float x1, float y1, float x2, float y2)
+{
+    const GroundPoint a = SeeGround(cx, cy, heading, x1, y1);
+    const GroundPoint b = SeeGround(cx, cy, heading, x2, y2);
+    return Line(a.distance, a.theta, 0, b.distance, b.theta, 0);
+}
+
 inline bool Finite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // Replays a capture as the main loop does: parse every message, update from message 3 on.
