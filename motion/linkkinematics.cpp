@@ -3,6 +3,7 @@
 // closed-form leg inverse kinematics and the linear inverted pendulum.
 #include <cmath>
 
+#include "motion/linkhelpers.h"
 #include "motion/theNewWalk.h"
 
 namespace {
@@ -10,21 +11,9 @@ namespace {
 using Vector = NewWalk::Vector;
 using Matrix = NewWalk::Matrix;
 
-const int LINK_COUNT = 14;
 const float PI_F = 3.141592f;
 const float HALF_PI_F = 1.570796f;
 const float GRAVITY = 9.86f;
-
-bool IsLink(int j) { return j > 0 && j < LINK_COUNT; }
-
-Vector Vec(float x, float y, float z)
-{
-    Vector v(3);
-    v(0) = x;
-    v(1) = y;
-    v(2) = z;
-    return v;
-}
 
 Matrix Rows(float a00, float a01, float a02, float a10, float a11, float a12,
             float a20, float a21, float a22)

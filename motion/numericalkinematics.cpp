@@ -8,6 +8,7 @@
 
 #include <boost/numeric/ublas/matrix.hpp>
 
+#include "motion/linkhelpers.h"
 #include "motion/theNewWalk.h"
 
 namespace {
@@ -15,22 +16,10 @@ namespace {
 using Vector = NewWalk::Vector;
 using Matrix = NewWalk::Matrix;
 
-const int LINK_COUNT = 14;
 const std::size_t LEG_JOINTS = 6; // one Jacobian column per joint of a leg
 const int IK_ITERATIONS = 10;
 const float IK_DAMPING = 0.3f;
 const float IK_TOLERANCE = 0.000001f;
-
-bool IsLink(int j) { return j > 0 && j < LINK_COUNT; }
-
-Vector Vec(float x, float y, float z)
-{
-    Vector v(3);
-    v(0) = x;
-    v(1) = y;
-    v(2) = z;
-    return v;
-}
 
 // A record sized as the engine sizes its link records.
 bool IsPose(const u& link)

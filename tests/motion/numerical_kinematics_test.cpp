@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "motion/linkhelpers.h"
 #include "walk_fixture.h"
 
 namespace {
@@ -12,15 +13,6 @@ using WalkVector = NewWalk::Vector;
 using WalkMatrix = NewWalk::Matrix;
 
 const float PI_F = 3.14159265f;
-
-WalkVector Vec(float x, float y, float z)
-{
-    WalkVector v(3);
-    v(0) = x;
-    v(1) = y;
-    v(2) = z;
-    return v;
-}
 
 WalkMatrix Square(int n, std::initializer_list<float> rowMajor)
 {

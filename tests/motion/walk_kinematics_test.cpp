@@ -2,21 +2,13 @@
 // hand from the link table (body at 0.21 m, legs bent -10/+20/-10 degrees).
 #include <cmath>
 
+#include "motion/linkhelpers.h"
 #include "walk_fixture.h"
 
 namespace {
 
 using WalkVector = NewWalk::Vector;
 using WalkMatrix = NewWalk::Matrix;
-
-WalkVector Vec(float x, float y, float z)
-{
-    WalkVector v(3);
-    v(0) = x;
-    v(1) = y;
-    v(2) = z;
-    return v;
-}
 
 WalkMatrix Identity()
 {
