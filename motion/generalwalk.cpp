@@ -17,62 +17,57 @@ const float SIDE_LIMIT = 15;
 void Raise(float& value, float delta, float bound) { value = std::fmin(value + delta, bound); }
 void Lower(float& value, float delta, float bound) { value = std::fmax(value - delta, bound); }
 
+// What the start and every change of direction set alike: leg measures, hip
+// heights, timing, the first phase and a leg solution at rest.
+void SetSharedGaitData(GeneralWalk& g)
+{
+    g.stepIncrement = 0.001f;
+    g.stepProgress = 0;
+    g.lowHipHeight = 0.155f;
+    g.highHipHeight = 0.18f;
+    g.baseHipHeight = 0.175f;
+    g.restStepLength = -0.03f;
+    g.hipHeightA = g.hipHeightB = 0;
+    g.speedStrategy = SS_SPEED_UP;
+    g.thighLength = 0.14f;
+    g.shankLength = 0.11f;
+    g.rightThighAngle = g.rightShankAngle = g.rightFootAngle = 0;
+    g.leftThighAngle = g.leftShankAngle = g.leftFootAngle = 0;
+    g.rightCoxaAngle = g.leftCoxaAngle = g.rightAnkleAngle = g.leftAnkleAngle = 0;
+    g.phaseTime = 0.02f;
+    g.timeStep = 0.02f;
+    g.phaseA = true;
+    g.phaseB = false;
+    g.firstStep = true;
+    g.swingLegChanged = false;
+}
+
 } // namespace
 
 GeneralWalk::GeneralWalk()
 {
+    SetSharedGaitData(*this);
     maxStepLength = 0.036f;
     stepLength = 0.012f;
-    stepIncrement = 0.001f;
-    stepProgress = 0;
-    lowHipHeight = 0.155f;
-    highHipHeight = 0.18f;
-    baseHipHeight = 0.175f;
-    restStepLength = -0.03f;
-    hipHeightA = hipHeightB = 0;
     armSwingRatio = 0;
-    speedStrategy = SS_SPEED_UP;
     walkDirection = requestedDirection = WD_FORWARD;
     directionChangePending = false;
-    thighLength = 0.14f;
-    shankLength = 0.11f;
-    rightThighAngle = rightShankAngle = rightFootAngle = 0;
-    leftThighAngle = leftShankAngle = leftFootAngle = 0;
-    rightCoxaAngle = leftCoxaAngle = rightAnkleAngle = leftAnkleAngle = 0;
     rightArmAngle = rightElbowAngle = leftArmAngle = leftElbowAngle = 0;
     leftStepHeight = leftStepLength = rightStepHeight = rightStepLength = 0;
     turnToLeftAngle = turnToRightAngle = 0;
     turnIsLarge = false;
     turnIsSmall = true;
     stepPeriod = 0.1f;
-    phaseTime = 0.02f;
-    timeStep = 0.02f;
     cyclesPerStep = 5;
     cycleCounter = 1;
-    phaseA = true;
-    phaseB = false;
-    firstStep = true;
-    swingLegChanged = false;
 }
 
 void GeneralWalk::SetWalkingGaitData()
 {
+    SetSharedGaitData(*this);
     maxStepLength = 0.01f;
     stepLength = 0.001f;
-    stepIncrement = 0.001f;
-    stepProgress = 0;
-    lowHipHeight = 0.155f;
-    highHipHeight = 0.18f;
-    baseHipHeight = 0.175f;
-    restStepLength = -0.03f;
-    hipHeightA = hipHeightB = 0;
     armSwingRatio = 2;
-    speedStrategy = SS_SPEED_UP;
-    thighLength = 0.14f;
-    shankLength = 0.11f;
-    rightThighAngle = rightShankAngle = rightFootAngle = 0;
-    leftThighAngle = leftShankAngle = leftFootAngle = 0;
-    rightCoxaAngle = leftCoxaAngle = rightAnkleAngle = leftAnkleAngle = 0;
     rightArmAngle = -90;
     rightElbowAngle = 0;
     leftArmAngle = -90;
@@ -82,13 +77,7 @@ void GeneralWalk::SetWalkingGaitData()
     rightStepHeight = 0;
     rightStepLength = -0.03f;
     stepPeriod = 0.16f;
-    phaseTime = 0.02f;
-    timeStep = 0.02f;
     cyclesPerStep = 23;
-    phaseA = true;
-    phaseB = false;
-    firstStep = true;
-    swingLegChanged = false;
 }
 
 void GeneralWalk::CreateWalkingGait(const WalkDirection& direction, const SpeedStrategy& strategy,
