@@ -24,27 +24,15 @@ float Bearing(float fromX, float fromY, float toX, float toY)
     return static_cast<float>(std::atan2(toY - fromY, toX - fromX) * 180 / 3.141592653589793);
 }
 
-float Normalised(float a)
-{
-    while (a > 180)
-        a -= 360;
-    while (a <= -180)
-        a += 360;
-    return a;
-}
-
-const float kServerLandmarks[8][2] = {{-10.5f, 7},     {-10.5f, -7},    {10.5f, 7},     {10.5f, -7},
-                                      {-10.5f, 1.05f}, {-10.5f, -1.05f}, {10.5f, 1.05f}, {10.5f, -1.05f}};
-
 // A landmark pair seen from (x, y) with the head pitched 5 down and every phi -5, so that
 // the ground distances are the distances; the view axis, returned, lies between the two.
 float SeePair(const Scene& s, VisionObject a, VisionObject b)
 {
     messageParser.jointSenseMap[JID_HJ2].angle = 5;
-    const float heading = Bearing(s.x, s.y, (kServerLandmarks[a][0] + kServerLandmarks[b][0]) / 2,
-                                  (kServerLandmarks[a][1] + kServerLandmarks[b][1]) / 2);
+    const Vector3 pa = ServerPosition(a), pb = ServerPosition(b);
+    const float heading = Bearing(s.x, s.y, (pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2);
     for (VisionObject l : {a, b})
-        messageParser.visionSenseMap[l] = SightFrom(s.x, s.y, heading, kServerLandmarks[l][0], kServerLandmarks[l][1], -5);
+        messageParser.visionSenseMap[l] = SightFrom(s.x, s.y, heading, ServerPosition(l).x(), ServerPosition(l).y(), -5);
     return heading;
 }
 
@@ -53,20 +41,21 @@ float SeePair(const Scene& s, VisionObject a, VisionObject b)
 void SeeSingle(const Scene& s, int side)
 {
     const float mirror = side == TI_LEFT ? 1.0f : -1.0f;
-    int far = 0;
+    VisionObject far = VO_F1L;
     double farthest = 0;
     for (int i = 0; i < 8; ++i) {
-        const double d = std::hypot(kServerLandmarks[i][0] - s.x, kServerLandmarks[i][1] - s.y);
+        const Vector3 p = ServerPosition(static_cast<VisionObject>(i));
+        const double d = std::hypot(p.x() - s.x, p.y() - s.y);
         if (d > farthest) {
             farthest = d;
-            far = i;
+            far = static_cast<VisionObject>(i);
         }
     }
-    const float lx = mirror * kServerLandmarks[far][0], ly = mirror * kServerLandmarks[far][1];
+    const float lx = mirror * ServerPosition(far).x(), ly = mirror * ServerPosition(far).y();
     const float direction = Bearing(mirror * s.x, mirror * s.y, lx, ly);
     messageParser.jointSenseMap[JID_HJ2].angle = 0;
     messageParser.jointSenseMap[JID_HJ1].angle = Normalised(direction - 30);
-    messageParser.visionSenseMap[static_cast<VisionObject>(far)] = Sight(static_cast<float>(farthest), 30, -1);
+    messageParser.visionSenseMap[far] = Sight(static_cast<float>(farthest), 30, -1);
 }
 
 void See(const Scene& s, int side)

@@ -2,31 +2,7 @@
 
 #include "wm_test_support.h"
 
-// Landmark positions as the server places them (the frame of a team playing from the left).
 namespace {
-
-Vector3 ServerPosition(VisionObject landmark)
-{
-    switch (landmark) {
-    case VO_F1L: return Vector3(-10.5f, 7, 0);
-    case VO_F2L: return Vector3(-10.5f, -7, 0);
-    case VO_F1R: return Vector3(10.5f, 7, 0);
-    case VO_F2R: return Vector3(10.5f, -7, 0);
-    case VO_G1L: return Vector3(-10.5f, 1.05f, 0.8f);
-    case VO_G2L: return Vector3(-10.5f, -1.05f, 0.8f);
-    case VO_G1R: return Vector3(10.5f, 1.05f, 0.8f);
-    default: return Vector3(10.5f, -1.05f, 0.8f);
-    }
-}
-
-float Normalised(float a)
-{
-    while (a > 180)
-        a -= 360;
-    while (a <= -180)
-        a += 360;
-    return a;
-}
 
 // Head pitch 5 and every phi -5, so that the ground distance equals the distance.
 void LevelHead(float yaw = 0)

@@ -84,6 +84,31 @@ inline LineVision Segment(float cx, float cy, float heading, float x1, float y1,
     return Line(a.distance, a.theta, 0, b.distance, b.theta, 0);
 }
 
+// Landmark positions as the server places them (the frame of a team playing from the left).
+inline Vector3 ServerPosition(VisionObject landmark)
+{
+    switch (landmark) {
+    case VO_F1L: return Vector3(-10.5f, 7, 0);
+    case VO_F2L: return Vector3(-10.5f, -7, 0);
+    case VO_F1R: return Vector3(10.5f, 7, 0);
+    case VO_F2R: return Vector3(10.5f, -7, 0);
+    case VO_G1L: return Vector3(-10.5f, 1.05f, 0.8f);
+    case VO_G2L: return Vector3(-10.5f, -1.05f, 0.8f);
+    case VO_G1R: return Vector3(10.5f, 1.05f, 0.8f);
+    default: return Vector3(10.5f, -1.05f, 0.8f);
+    }
+}
+
+// An angle in degrees brought into (-180, 180].
+inline float Normalised(float a)
+{
+    while (a > 180)
+        a -= 360;
+    while (a <= -180)
+        a += 360;
+    return a;
+}
+
 inline bool Finite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // Replays a capture as the main loop does: parse every message, update from message 3 on.
