@@ -54,6 +54,12 @@ bool AgentConnection::ConnectToServer()
     }
 
     std::cerr << "\tconnecting successful !" << std::endl;
+
+    // Each answer must reach the server in the cycle it was written for: with Nagle's
+    // algorithm the first of two quick answers waits for the next server message.
+    std::string noDelayError;
+    if (!socket.setNoDelay(noDelayError))
+        std::cerr << "\tcannot send answers at once: '" << noDelayError << "'" << std::endl;
     return true;
 }
 

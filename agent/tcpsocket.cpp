@@ -1,5 +1,7 @@
 #include "agent/tcpsocket.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,6 +41,15 @@ void TCPSocket::connect(const NetAddress& peer)
     const sockaddr_in& addr = peer.GetSockAddr();
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) < 0)
         throw ConnectErr(std::strerror(errno));
+}
+
+bool TCPSocket::setNoDelay(std::string& error)
+{
+    const int on = 1;
+    if (::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0)
+        return true;
+    error = std::strerror(errno);
+    return false;
 }
 
 long TCPSocket::recv(char* buffer, unsigned long length, int flags)

@@ -25,6 +25,9 @@ public:
 
     void bind(const NetAddress& local);   // throws BindErr
     void connect(const NetAddress& peer); // throws ConnectErr
+    // Sends every write at once instead of holding small ones back (Nagle).
+    // False with errno's text in error when the option cannot be set.
+    bool setNoDelay(std::string& error);
     // Bytes received (at most length), 0 when the peer closed, negative on error with errno set.
     long recv(char* buffer, unsigned long length, int flags = 0);
     void close();

@@ -2,8 +2,11 @@
 // the server leaving, the link breaking.
 #include "session.h"
 
+#include "agent/agentconnection.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -113,4 +116,36 @@ TEST(Connection, ServerVanishingWhileTheAgentAnswersNeverKillsItBySigpipe)
         EXPECT_TRUE(s.agent.exited) << s.agent.Describe();
         EXPECT_FALSE(s.agent.signaled && s.agent.termSignal == SIGPIPE);
     }
+}
+
+// Answers must leave when written: a held-back answer reaches the server a cycle late.
+TEST(Connection, LiveConnectionSendsEveryAnswerAtOnce)
+{
+    FakeServer::IsolateNetwork();
+    FakeServer server;
+    ASSERT_TRUE(server.Listen()) << server.lastError;
+    AgentConnection connection;
+    testing::internal::CaptureStderr();
+    const bool connected = connection.ConnectToServer();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(connected) << err;
+    ASSERT_TRUE(server.Accept()) << server.lastError;
+    EXPECT_EQ(err, ConnectedLines()) << "setting the option says nothing when it works";
+
+    int noDelay = 0;
+    socklen_t size = sizeof noDelay;
+    ASSERT_EQ(getsockopt(connection.socket.getFD(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &size), 0);
+    EXPECT_NE(noDelay, 0);
+}
+
+TEST(Connection, NoDelayOnAStreamThatIsNotTcpReportsWhy)
+{
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    agentnet::TCPSocket socket;
+    socket.adopt(fds[0]);
+    std::string error;
+    EXPECT_FALSE(socket.setNoDelay(error));
+    EXPECT_FALSE(error.empty());
+    close(fds[1]);
 }
