@@ -24,18 +24,18 @@ const Angle aStartWalk[6] = {
 // Goalie splits (SplitingToSaveBall). [2] and [3] are speeds in degrees per cycle, the others poses in degrees.
 const Angle splits[6] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] the block: thighs swung fully out and forward, knees straight, arms out sideways; the body drops between the legs
-    {     0,     0,   -90,     0,     0,    -60,   -45,     0,     0,     0,    45,    -20,     0,    90,     0,     0,    -60,    45,     0,     0,     0,   -45},
-    // [1] half-spread: thighs going out, knees straightening, arms rising sideways (early start)
-    {     0,     0,   -80,     0,     0,    -45,   -40,    20,   -40,    20,    40,    -30,     0,    80,     0,     0,    -45,    40,    20,   -40,    20,   -40},
+    // [0] the block, lying face down across the goal: thighs rolled fully out, hips bent so the body tips forward onto the chest, arms out sideways, face up
+    {     0,     0,   -45,     0,     0,      0,   -45,    60,   -30,    30,     0,     20,     0,    45,     0,     0,      0,    45,    60,   -30,    30,     0},
+    // [1] spreading: thighs rolling out, knees stretching, the torso leaning forward over the legs (early start)
+    {     0,     0,   -30,     0,     0,      0,   -45,    70,   -30,    30,    20,      0,     0,    30,     0,     0,      0,    45,    70,   -30,    30,   -20},
     // [2] speeds: stretch hips, knees and ankles at full speed (rise before the drop)
     {     0,     0,     0,     0,     0,      0,     0,   -30,    30,   -30,     0,      0,     0,     0,     0,     0,      0,     0,   -30,    30,   -30,     0},
     // [3] speeds: fold hips and knees at full speed, ankles slowly: the drop
     {     0,     0,     0,     0,     0,      0,     0,    30,   -30,     1,     0,      0,     0,     0,     0,     0,      0,     0,    30,   -30,     1,     0},
     // [4] between the standing pose and [5]
     {     0,   -30,   -45,     0,     0,    -20,   -15,    30,   -70,    40,    15,    -40,   -30,    45,     0,     0,    -20,    15,    30,   -70,    40,   -15},
-    // [5] first spread out of the drop: knees still bent, thighs turning out (early start)
-    {     0,     0,   -60,     0,     0,    -30,   -25,    40,   -80,    40,    25,    -30,     0,    60,     0,     0,    -30,    25,    40,   -80,    40,   -25},
+    // [5] out of the drop: hips fold and the shanks tip forward so the body falls forwards, not back; thighs start to roll out (early start)
+    {     0,   -20,   -20,     0,     0,      0,   -30,    90,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    30,    90,  -100,    60,   -20},
 };
 
 // Forward fall: catch on the arms, then up over hands and knees into a squat. It is also the way up from lying face down. [2] and [4] to [6] are speeds in degrees per cycle; [4] to [6] serve the one-arm fall guard.
@@ -133,18 +133,18 @@ const Angle rightFootShootBall[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the left foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,   -14, 25.84,-66.05, 40.21,    14,    -45,   -70,     0,     0,   -30,      0,   -14, 25.84,-66.05, 40.21,    14},
-    // [1] right foot lifted: thigh forward, knee bent, sole level; left leg takes the weight
-    {     0,   -50,     0,     0,    30,      0,   -14,    45,  -100,    55,    14,    -45,   -80,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [2] wind-up: right thigh under the hip, shank swung back, toes raised
-    {     0,   -40,     0,     0,    30,      0,   -14,    20,   -90,    70,    14,    -45,   -80,    15,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [3] full wind-up: shank further back, sole level
-    {     0,   -30,     0,     0,    30,      0,   -14,    15,   -95,    75,    14,    -45,   -80,    15,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [4] speeds: the strike, thigh forward and knee stretching at full speed, arms counter-swing
-    {     0,   -10,     0,     0,     0,      0,     0,    30,    20,   -30,     0,      0,    10,     0,     0,     0,      0,     0,     0,     0,     0,     0},
-    // [5] speeds: follow-through, knee stretching on
-    {     0,     0,     0,     0,     0,      0,     0,    30,    30,   -20,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
-    // [6] speeds: leg slows and comes back down (the standing pose follows)
-    {     0,     0,     0,     0,     0,      0,     0,    -5,    -2,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
+    // [1] right foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; right arm forward, left arm back; the left leg takes the weight
+    {     0,   -40,     0,     0,    30,      0,   -38,    20,   -95,    50,    38,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [2] wind-up: thigh back under the hip, shank folded up behind
+    {     0,   -30,     0,     0,    30,      0,   -38,     5,  -120,    45,    38,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
+    {     0,   -30,     0,     0,    30,      0,   -38,    45,  -105,    35,    38,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the left hip leans the torso back to add to the swing
+    {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0},
+    // [5] speeds: follow-through
+    {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0},
+    // [6] speeds: the leg comes down and the hip and ankle rolls return, so that both feet carry the robot before the walk resumes; the torso returns upright
+    {     0,  -3.5,     0,     0,     0,      0,  4.43,  -4.9,  1.89,  2.38, -4.43,      0,   3.5,     0,     0,     0,      0,  1.87,  2.33,     0,     0, -1.87},
 };
 
 // Shot with the left foot: the mirror image of rightFootShootBall.
@@ -152,18 +152,18 @@ const Angle leftFootShootBall[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the right foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,    14, 25.84,-66.05, 40.21,   -14,    -45,   -70,     0,     0,   -30,      0,    14, 25.84,-66.05, 40.21,   -14},
-    // [1] left foot lifted: thigh forward, knee bent, sole level; right leg takes the weight
-    {     0,   -80,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -50,     0,     0,   -30,      0,    14,    45,  -100,    55,   -14},
-    // [2] wind-up: left thigh under the hip, shank swung back, toes raised
-    {     0,   -80,   -15,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    14,    20,   -90,    70,   -14},
-    // [3] full wind-up: shank further back, sole level
-    {     0,   -80,   -15,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    14,    15,   -95,    75,   -14},
-    // [4] speeds: the strike, thigh forward and knee stretching at full speed, arms counter-swing
-    {     0,    10,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,   -10,     0,     0,     0,      0,     0,    30,    20,   -30,     0},
-    // [5] speeds: follow-through, knee stretching on
-    {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    30,    30,   -20,     0},
-    // [6] speeds: leg slows and comes back down (the standing pose follows)
-    {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    -5,    -2,     0,     0},
+    // [1] left foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; left arm forward, right arm back; the right leg takes the weight
+    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    38,    20,   -95,    50,   -38},
+    // [2] wind-up: thigh back under the hip, shank folded up behind
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    38,     5,  -120,    45,   -38},
+    // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    38,    45,  -105,    35,   -38},
+    // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the right hip leans the torso back to add to the swing
+    {     0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
+    // [5] speeds: follow-through
+    {     0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
+    // [6] speeds: the leg comes down and the hip and ankle rolls return, so that both feet carry the robot before the walk resumes; the torso returns upright
+    {     0,   3.5,     0,     0,     0,      0, -1.87,  2.33,     0,     0,  1.87,      0,  -3.5,     0,     0,     0,      0, -4.43,  -4.9,  1.89,  2.38,  4.43},
 };
 
 // Front pass kicked out of the walk: offsets in radians per cycle added to the gait change; [0] to [3] left foot, [4] to [7] right foot.
