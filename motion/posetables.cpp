@@ -134,17 +134,17 @@ const Angle rightFootShootBall[7] = {
     // [0] both feet down, torso shifted over the left foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,   -14, 25.84,-66.05, 40.21,    14,    -45,   -70,     0,     0,   -30,      0,   -14, 25.84,-66.05, 40.21,    14},
     // [1] right foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; right arm forward, left arm back; the left leg takes the weight
-    {     0,   -40,     0,     0,    30,      0,   -38,    20,   -95,    50,    38,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -40,     0,     0,    30,      0,   -31,    20,   -95,    50,    31,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [2] wind-up: thigh back under the hip, shank folded up behind
-    {     0,   -30,     0,     0,    30,      0,   -38,     5,  -120,    45,    38,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -30,     0,     0,    30,      0,   -31,     5,  -120,    45,    31,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
-    {     0,   -30,     0,     0,    30,      0,   -38,    45,  -105,    35,    38,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -30,     0,     0,    30,      0,   -31,    45,  -105,    35,    31,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the left hip leans the torso back to add to the swing
     {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0},
     // [5] speeds: follow-through
     {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0},
-    // [6] speeds: the leg comes down and the hip and ankle rolls return, so that both feet carry the robot before the walk resumes; the torso returns upright
-    {     0,  -3.5,     0,     0,     0,      0,  4.43,  -4.9,  1.89,  2.38, -4.43,      0,   3.5,     0,     0,     0,      0,  1.87,  2.33,     0,     0, -1.87},
+    // [6] speeds: the leg slows and swings back, the torso returns upright; the standing pose then brings the feet down together (a faster return of the rolls twists the robot on its support foot)
+    {     0,     0,     0,     0,     0,      0,     0,    -4,    -3,     0,     0,      0,     0,     0,     0,     0,      0,     0,  2.33,     0,     0,     0},
 };
 
 // Shot with the left foot: the mirror image of rightFootShootBall.
@@ -153,17 +153,17 @@ const Angle leftFootShootBall[7] = {
     // [0] both feet down, torso shifted over the right foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,    14, 25.84,-66.05, 40.21,   -14,    -45,   -70,     0,     0,   -30,      0,    14, 25.84,-66.05, 40.21,   -14},
     // [1] left foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; left arm forward, right arm back; the right leg takes the weight
-    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    38,    20,   -95,    50,   -38},
+    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    31,    20,   -95,    50,   -31},
     // [2] wind-up: thigh back under the hip, shank folded up behind
-    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    38,     5,  -120,    45,   -38},
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    31,     5,  -120,    45,   -31},
     // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
-    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    38,    45,  -105,    35,   -38},
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    31,    45,  -105,    35,   -31},
     // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the right hip leans the torso back to add to the swing
     {     0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
     // [5] speeds: follow-through
     {     0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
-    // [6] speeds: the leg comes down and the hip and ankle rolls return, so that both feet carry the robot before the walk resumes; the torso returns upright
-    {     0,   3.5,     0,     0,     0,      0, -1.87,  2.33,     0,     0,  1.87,      0,  -3.5,     0,     0,     0,      0, -4.43,  -4.9,  1.89,  2.38,  4.43},
+    // [6] speeds: the leg slows and swings back, the torso returns upright; the standing pose then brings the feet down together (a faster return of the rolls twists the robot on its support foot)
+    {     0,     0,     0,     0,     0,      0,     0,  2.33,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    -4,    -3,     0,     0},
 };
 
 // Front pass kicked out of the walk: offsets in radians per cycle added to the gait change; [0] to [3] left foot, [4] to [7] right foot.
@@ -310,14 +310,14 @@ const Angle aStandUpBackward_old[10] = {
 // Slide tackle (degrees): [2] then [0] to the left, [3] then [1] to the right.
 const Angle slideTackleData[4] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] tackle left: left leg stretched out sideways along the ground, right leg folded under, arms clear
-    {     0,     0,   -30,     0,     0,      0,     0,    80,  -120,    45,     0,    -20,    90,    30,     0,     0,      0,    45,     0,     0,     0,   -20},
+    // [0] tackle left: lying face down, the left leg swung out forwards and to the left along the ground, right leg half bent, arms out to take the landing
+    {     0,     0,   -30,     0,     0,      0,   -20,    60,   -30,    30,     0,     20,     0,    60,     0,     0,    -60,    45,    45,     0,     0,   -20},
     // [1] tackle right: the mirror of [0]
-    {     0,    90,   -30,     0,     0,      0,   -45,     0,     0,     0,    20,    -20,     0,    30,     0,     0,      0,     0,    80,  -120,    45,     0},
-    // [2] left tackle start: right knee bends to drop the body, left leg swings out
-    {     0,   -60,   -20,     0,     0,      0,   -10,    50,  -100,    50,    10,    -30,    30,    20,     0,     0,      0,    30,    20,   -30,    10,   -10},
+    {     0,     0,   -60,     0,     0,    -60,   -45,    45,     0,     0,    20,     20,     0,    30,     0,     0,      0,    20,    60,   -30,    30,     0},
+    // [2] left tackle start: hips and knees fold with the shanks tipped forward, so the body falls forwards while the left thigh swings out
+    {     0,   -20,   -20,     0,     0,      0,   -20,    60,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    45,    60,  -100,    60,   -20},
     // [3] right tackle start: the mirror of [2]
-    {     0,    30,   -20,     0,     0,      0,   -30,    20,   -30,    10,    10,    -30,   -60,    20,     0,     0,      0,    10,    50,  -100,    50,   -10},
+    {     0,   -20,   -20,     0,     0,      0,   -45,    60,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    20,    60,  -100,    60,   -20},
 };
 
 // Back pass offsets: never given values.
