@@ -134,11 +134,11 @@ const Angle rightFootShootBall[7] = {
     // [0] both feet down, torso shifted over the left foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,   -14, 25.84,-66.05, 40.21,    14,    -45,   -70,     0,     0,   -30,      0,   -14, 25.84,-66.05, 40.21,    14},
     // [1] right foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; right arm forward, left arm back; the left leg takes the weight
-    {     0,   -40,     0,     0,    30,      0,   -31,    20,   -95,    50,    31,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -40,     0,     0,    30,      0,   -25,    20,   -95,    50,    25,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [2] wind-up: thigh back under the hip, shank folded up behind
-    {     0,   -30,     0,     0,    30,      0,   -31,     5,  -120,    45,    31,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -30,     0,     0,    30,      0,   -25,     5,  -120,    45,    25,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
-    {     0,   -30,     0,     0,    30,      0,   -31,    45,  -105,    35,    31,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    {     0,   -30,     0,     0,    30,      0,   -25,    45,  -112,    35,    25,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
     // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the left hip leans the torso back to add to the swing
     {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0},
     // [5] speeds: follow-through
@@ -153,11 +153,11 @@ const Angle leftFootShootBall[7] = {
     // [0] both feet down, torso shifted over the right foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,    14, 25.84,-66.05, 40.21,   -14,    -45,   -70,     0,     0,   -30,      0,    14, 25.84,-66.05, 40.21,   -14},
     // [1] left foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; left arm forward, right arm back; the right leg takes the weight
-    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    31,    20,   -95,    50,   -31},
+    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    25,    20,   -95,    50,   -25},
     // [2] wind-up: thigh back under the hip, shank folded up behind
-    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    31,     5,  -120,    45,   -31},
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    25,     5,  -120,    45,   -25},
     // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
-    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    31,    45,  -105,    35,   -31},
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    25,    45,  -112,    35,   -25},
     // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the right hip leans the torso back to add to the swing
     {     0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
     // [5] speeds: follow-through
