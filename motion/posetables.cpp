@@ -24,18 +24,18 @@ const Angle aStartWalk[6] = {
 // Goalie splits (SplitingToSaveBall). [2] and [3] are speeds in degrees per cycle, the others poses in degrees.
 const Angle splits[6] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] the block, lying face down across the goal: thighs rolled fully out, hips bent so the body tips forward onto the chest, arms out sideways, face up
-    {     0,     0,   -45,     0,     0,      0,   -45,    60,   -30,    30,     0,     20,     0,    45,     0,     0,      0,    45,    60,   -30,    30,     0},
-    // [1] spreading: thighs rolling out, knees stretching, the torso leaning forward over the legs (early start)
-    {     0,     0,   -30,     0,     0,      0,   -45,    70,   -30,    30,    20,      0,     0,    30,     0,     0,      0,    45,    70,   -30,    30,   -20},
+    // [0] the block: thighs swung fully out and forward, knees straight, arms out sideways; the body drops between the legs
+    {     0,     0,   -90,     0,     0,    -60,   -45,     0,     0,     0,    45,    -20,     0,    90,     0,     0,    -60,    45,     0,     0,     0,   -45},
+    // [1] half-spread: thighs going out, knees straightening, arms rising sideways (early start)
+    {     0,     0,   -80,     0,     0,    -45,   -40,    20,   -40,    20,    40,    -30,     0,    80,     0,     0,    -45,    40,    20,   -40,    20,   -40},
     // [2] speeds: stretch hips, knees and ankles at full speed (rise before the drop)
     {     0,     0,     0,     0,     0,      0,     0,   -30,    30,   -30,     0,      0,     0,     0,     0,     0,      0,     0,   -30,    30,   -30,     0},
     // [3] speeds: fold hips and knees at full speed, ankles slowly: the drop
     {     0,     0,     0,     0,     0,      0,     0,    30,   -30,     1,     0,      0,     0,     0,     0,     0,      0,     0,    30,   -30,     1,     0},
     // [4] between the standing pose and [5]
     {     0,   -30,   -45,     0,     0,    -20,   -15,    30,   -70,    40,    15,    -40,   -30,    45,     0,     0,    -20,    15,    30,   -70,    40,   -15},
-    // [5] out of the drop: hips fold and the shanks tip forward so the body falls forwards, not back; thighs start to roll out (early start)
-    {     0,   -20,   -20,     0,     0,      0,   -30,    90,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    30,    90,  -100,    60,   -20},
+    // [5] first spread out of the drop: knees still bent, thighs turning out (early start)
+    {     0,     0,   -60,     0,     0,    -30,   -25,    40,   -80,    40,    25,    -30,     0,    60,     0,     0,    -30,    25,    40,   -80,    40,   -25},
 };
 
 // Forward fall: catch on the arms, then up over hands and knees into a squat. It is also the way up from lying face down. [2] and [4] to [6] are speeds in degrees per cycle; [4] to [6] serve the one-arm fall guard.
@@ -60,8 +60,8 @@ const Angle preventFallDown_FORWARD[7] = {
 // Backward fall: drop into a forward-bent squat to keep the centre of mass over the feet, hold, rise. [3] is a speed record (all zero). [2] keeps both elbow yaws at -5.34, the one record that is not mirrored.
 const Angle preventFallDown_BACK[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] brace: deep squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down)
-    {     0,    30,     0,    90,     0,      0,     0,    60,  -110,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,  -110,    45,     0},
+    // [0] brace: squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down); the knees fold less than in a full squat, which holds light pushes better
+    {     0,    30,     0,    90,     0,      0,     0,    60,   -90,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,   -90,    45,     0},
     // [1] rising from the squat, arms still forward
     {     0,     0,     0,    90,    20,      0,     0,    50,  -100,    50,     0,    -45,     0,     0,   -90,   -20,      0,     0,    50,  -100,    50,     0},
     // [2] crouch close to the standing pose; both elbow yaws at -5.34
