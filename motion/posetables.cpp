@@ -60,8 +60,8 @@ const Angle preventFallDown_FORWARD[7] = {
 // Backward fall: drop into a forward-bent squat to keep the centre of mass over the feet, hold, rise. [3] is a speed record (all zero). [2] keeps both elbow yaws at -5.34, the one record that is not mirrored.
 const Angle preventFallDown_BACK[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] brace: deep squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down)
-    {     0,    30,     0,    90,     0,      0,     0,    60,  -110,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,  -110,    45,     0},
+    // [0] brace: squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down); the knees fold less than in a full squat, which holds light pushes better
+    {     0,    30,     0,    90,     0,      0,     0,    60,   -90,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,   -90,    45,     0},
     // [1] rising from the squat, arms still forward
     {     0,     0,     0,    90,    20,      0,     0,    50,  -100,    50,     0,    -45,     0,     0,   -90,   -20,      0,     0,    50,  -100,    50,     0},
     // [2] crouch close to the standing pose; both elbow yaws at -5.34
@@ -133,18 +133,18 @@ const Angle rightFootShootBall[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the left foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,   -14, 25.84,-66.05, 40.21,    14,    -45,   -70,     0,     0,   -30,      0,   -14, 25.84,-66.05, 40.21,    14},
-    // [1] right foot lifted: thigh forward, knee bent, sole level; left leg takes the weight
-    {     0,   -50,     0,     0,    30,      0,   -14,    45,  -100,    55,    14,    -45,   -80,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [2] wind-up: right thigh under the hip, shank swung back, toes raised
-    {     0,   -40,     0,     0,    30,      0,   -14,    20,   -90,    70,    14,    -45,   -80,    15,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [3] full wind-up: shank further back, sole level
-    {     0,   -30,     0,     0,    30,      0,   -14,    15,   -95,    75,    14,    -45,   -80,    15,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
-    // [4] speeds: the strike, thigh forward and knee stretching at full speed, arms counter-swing
-    {     0,   -10,     0,     0,     0,      0,     0,    30,    20,   -30,     0,      0,    10,     0,     0,     0,      0,     0,     0,     0,     0,     0},
-    // [5] speeds: follow-through, knee stretching on
-    {     0,     0,     0,     0,     0,      0,     0,    30,    30,   -20,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
-    // [6] speeds: leg slows and comes back down (the standing pose follows)
-    {     0,     0,     0,     0,     0,      0,     0,    -5,    -2,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
+    // [1] right foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; right arm forward, left arm back; the left leg takes the weight
+    {     0,   -40,     0,     0,    30,      0,   -25,    20,   -95,    50,    25,    -45,   -90,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [2] wind-up: thigh back under the hip, shank folded up behind
+    {     0,   -30,     0,     0,    30,      0,   -25,     5,  -120,    45,    25,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
+    {     0,   -30,     0,     0,    30,      0,   -25,    45,  -112,    35,    25,    -45,  -100,     0,     0,   -30,      0,   -16, 25.84,-66.05, 40.21,    16},
+    // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the left hip leans the torso back to add to the swing
+    {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0},
+    // [5] speeds: follow-through
+    {     0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0,      0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0},
+    // [6] speeds: the leg slows and swings back, the torso returns upright; the standing pose then brings the feet down together (a faster return of the rolls twists the robot on its support foot)
+    {     0,     0,     0,     0,     0,      0,     0,    -4,    -3,     0,     0,      0,     0,     0,     0,     0,      0,     0,  2.33,     0,     0,     0},
 };
 
 // Shot with the left foot: the mirror image of rightFootShootBall.
@@ -152,18 +152,18 @@ const Angle leftFootShootBall[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
     // [0] both feet down, torso shifted over the right foot (hip and ankle rolls)
     {     0,   -70,     0,     0,    30,      0,    14, 25.84,-66.05, 40.21,   -14,    -45,   -70,     0,     0,   -30,      0,    14, 25.84,-66.05, 40.21,   -14},
-    // [1] left foot lifted: thigh forward, knee bent, sole level; right leg takes the weight
-    {     0,   -80,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -50,     0,     0,   -30,      0,    14,    45,  -100,    55,   -14},
-    // [2] wind-up: left thigh under the hip, shank swung back, toes raised
-    {     0,   -80,   -15,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    14,    20,   -90,    70,   -14},
-    // [3] full wind-up: shank further back, sole level
-    {     0,   -80,   -15,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    14,    15,   -95,    75,   -14},
-    // [4] speeds: the strike, thigh forward and knee stretching at full speed, arms counter-swing
-    {     0,    10,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,   -10,     0,     0,     0,      0,     0,    30,    20,   -30,     0},
-    // [5] speeds: follow-through, knee stretching on
-    {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    30,    30,   -20,     0},
-    // [6] speeds: leg slows and comes back down (the standing pose follows)
-    {     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    -5,    -2,     0,     0},
+    // [1] left foot lifted, knee folded, thigh rolled out in line with where the approach leaves the ball; left arm forward, right arm back; the right leg takes the weight
+    {     0,   -90,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -40,     0,     0,   -30,      0,    25,    20,   -95,    50,   -25},
+    // [2] wind-up: thigh back under the hip, shank folded up behind
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    25,     5,  -120,    45,   -25},
+    // [3] swing: the thigh drives forward at full speed, the knee stays folded so the foot clears the ground
+    {     0,  -100,     0,     0,    30,      0,    16, 25.84,-66.05, 40.21,   -16,    -45,   -30,     0,     0,   -30,      0,    25,    45,  -112,    35,   -25},
+    // [4] speeds: the strike, thigh on and knee stretching at full speed through the ball; the right hip leans the torso back to add to the swing
+    {     0,     5,     0,     0,     0,      0,     0,    -7,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
+    // [5] speeds: follow-through
+    {     0,     5,     0,     0,     0,      0,     0,     0,     0,     0,     0,      0,    -5,     0,     0,     0,      0,     0,     7,     7,    -3,     0},
+    // [6] speeds: the leg slows and swings back, the torso returns upright; the standing pose then brings the feet down together (a faster return of the rolls twists the robot on its support foot)
+    {     0,     0,     0,     0,     0,      0,     0,  2.33,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,    -4,    -3,     0,     0},
 };
 
 // Front pass kicked out of the walk: offsets in radians per cycle added to the gait change; [0] to [3] left foot, [4] to [7] right foot.
@@ -310,14 +310,14 @@ const Angle aStandUpBackward_old[10] = {
 // Slide tackle (degrees): [2] then [0] to the left, [3] then [1] to the right.
 const Angle slideTackleData[4] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] tackle left: left leg stretched out sideways along the ground, right leg folded under, arms clear
-    {     0,     0,   -30,     0,     0,      0,     0,    80,  -120,    45,     0,    -20,    90,    30,     0,     0,      0,    45,     0,     0,     0,   -20},
+    // [0] tackle left: lying face down, the left leg swung out forwards and to the left along the ground, right leg half bent, arms out to take the landing
+    {     0,     0,   -30,     0,     0,      0,   -20,    60,   -30,    30,     0,     20,     0,    60,     0,     0,    -60,    45,    45,     0,     0,   -20},
     // [1] tackle right: the mirror of [0]
-    {     0,    90,   -30,     0,     0,      0,   -45,     0,     0,     0,    20,    -20,     0,    30,     0,     0,      0,     0,    80,  -120,    45,     0},
-    // [2] left tackle start: right knee bends to drop the body, left leg swings out
-    {     0,   -60,   -20,     0,     0,      0,   -10,    50,  -100,    50,    10,    -30,    30,    20,     0,     0,      0,    30,    20,   -30,    10,   -10},
+    {     0,     0,   -60,     0,     0,    -60,   -45,    45,     0,     0,    20,     20,     0,    30,     0,     0,      0,    20,    60,   -30,    30,     0},
+    // [2] left tackle start: hips and knees fold with the shanks tipped forward, so the body falls forwards while the left thigh swings out
+    {     0,   -20,   -20,     0,     0,      0,   -20,    60,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    45,    60,  -100,    60,   -20},
     // [3] right tackle start: the mirror of [2]
-    {     0,    30,   -20,     0,     0,      0,   -30,    20,   -30,    10,    10,    -30,   -60,    20,     0,     0,      0,    10,    50,  -100,    50,   -10},
+    {     0,   -20,   -20,     0,     0,      0,   -45,    60,  -100,    60,    20,      0,   -20,    20,     0,     0,      0,    20,    60,  -100,    60,   -20},
 };
 
 // Back pass offsets: never given values.
