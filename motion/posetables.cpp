@@ -38,17 +38,19 @@ const Angle splits[6] = {
     {     0,     0,   -60,     0,     0,    -30,   -25,    40,   -80,    40,    25,    -30,     0,    60,     0,     0,    -30,    25,    40,   -80,    40,   -25},
 };
 
-// Forward fall: catch on the arms, then up over hands and knees into a squat. It is also the way up from lying face down. [2] and [4] to [6] are speeds in degrees per cycle; [4] to [6] serve the one-arm fall guard.
+// Forward fall: catch on the arms with the hips already bent, fold the legs in under a wide
+// frog, push back with the arms onto the feet, then rise. It is also the way up from lying face
+// down. [2] and [4] to [6] are speeds in degrees per cycle; [4] to [6] serve the one-arm fall guard.
 const Angle preventFallDown_FORWARD[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] catch: arms forward and a little down (they meet the ground first when falling face down), legs straight, face up
-    {     0,   -10,     0,    90,     0,      0,     0,    20,     0,     0,     0,     20,   -10,     0,   -90,     0,      0,     0,    20,     0,     0,     0},
-    // [1] on hands and feet: knees drawn under the hips, thighs apart, arms pushing back, ankles turned up for the squat
-    {     0,   -30,     0,    90,     0,    -20,     0,    40,   -85,    45,     0,     20,   -30,     0,   -90,     0,    -20,     0,    40,   -85,    45,     0},
+    // [0] catch: arms forward and down, hips bent high (a pike over hands and feet), knees straight, face up
+    {     0,    25,     0,    20,     0,      0,     0,    86,     0,    10,     0,     20,    25,     0,   -20,     0,      0,     0,    86,     0,    10,     0},
+    // [1] hands pushing back, thighs spread wide and drawn in, knees folding, toes raised
+    {     0,   -61,     0,    20,     0,    -47,     0,    93,   -80,    52,     0,      0,   -61,     0,   -20,     0,    -47,     0,    93,   -80,    52,     0},
     // [2] speeds: pull the knees in (hips flex, knees fold, thighs spread), arms push back
     {     0,    -1,     0,     0,     0,     -2,     0,     6,    -4,     0,     0,      0,    -1,     0,     0,     0,     -2,     0,     6,    -4,     0,     0},
-    // [3] deep squat on both feet, arms hanging, head down: the standing pose follows
-    {     0,   -90,     0,    90,    30,      0,     0,   100,  -125,    45,     0,    -45,   -90,     0,   -90,   -30,      0,     0,   100,  -125,    45,     0},
+    // [3] frog squat on both feet, elbows bent, arms pushing the body back over the feet, head down: the standing pose follows
+    {     0,   -53,     0,    20,    36,    -55,     0,    99,  -109,    32,     0,    -45,   -53,     0,   -20,   -36,    -55,     0,    99,  -109,    32,     0},
     // [4] speeds: right arm swings out sideways (fall guard to the right)
     {     0,     0,   -40,     0,     0,      0,     0,     0,     0,     0,     0,      0,     0,     0,     0,     0,      0,     0,     0,     0,     0,     0},
     // [5] speeds: left arm swings out sideways (fall guard to the left)
