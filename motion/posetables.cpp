@@ -103,20 +103,20 @@ const Angle aStandUpForward[10] = {
     {     0,   -72,     0,     0,    30,      0,     0,    35,   -75,    41,     0,    -45,   -72,     0,     0,   -30,      0,     0,    35,   -75,    41,     0},
 };
 
-// Stand-up from the back (degrees): [0] is the pose the recorded commands start from, [10] the crouch they hand over to; [1] to [5] are the key frames the recorded commands were derived from.
+// Stand-up from the back (degrees): [0] is the pose the recorded commands start from, [10] the crouch they hand over to; [1] to [9] are not used (key frames of an earlier recording).
 const Angle aStandUpBackward[11] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] lying on the back, ready: arms along the body, elbows turned, chin tucked (replay starts here)
-    {     0,   -90,     0,    90,     0,      0,     0,     0,     0,     0,     0,    -42,   -90,     0,   -90,     0,      0,     0,     0,     0,     0,     0},
-    // [1] replay key frame: legs swung up to 60 degrees, arms swung forward (entries 0-8)
+    // [0] lying on the back, ready: arms along the body, rolled out a little, elbows turned, chin tucked (replay starts here)
+    {     0,   -90,   -20,   -90,     0,      0,     0,     0,     0,     0,     0,    -42,   -90,    20,    90,     0,      0,     0,     0,     0,     0,     0},
+    // [1] earlier key frame: legs swung up to 60 degrees, arms swung forward (entries 0-8)
     {     0,   -36,     0,    90,     0,      0,     0,    60,     0,     0,     0,    -42,   -36,     0,   -90,     0,      0,     0,    60,     0,     0,     0},
-    // [2] replay key frame: legs whipped down, knees folding: the torso comes up (entries 9-14)
+    // [2] earlier key frame: legs whipped down, knees folding: the torso comes up (entries 9-14)
     {     0,     0,     0,    90,     0,      0,     0,    20,   -40,     0,     0,    -42,     0,     0,   -90,     0,      0,     0,    20,   -40,     0,     0},
-    // [3] replay key frame: frog sit, thighs spread, knees folded (entries 15-24)
+    // [3] earlier key frame: frog sit, thighs spread, knees folded (entries 15-24)
     {     0,     3,     0,    90,     0,    -70,     0,    23,  -110,   -20,     0,    -42,     3,     0,   -90,     0,    -70,     0,    23,  -110,   -20,     0},
-    // [4] replay key frame: leaning over the spread feet, arms reaching forward (entries 25-34)
+    // [4] earlier key frame: leaning over the spread feet, arms reaching forward (entries 25-34)
     {     0,   -27,     0,    90,     0,    -70,     0,    93,  -125,    -7,     0,    -42,   -27,     0,   -90,     0,    -70,     0,    93,  -125,    -7,     0},
-    // [5] replay key frame: thighs nearly closed, rising towards the crouch, arms down (entries 35-42)
+    // [5] earlier key frame: thighs nearly closed, rising towards the crouch, arms down (entries 35-42)
     {     0,   -77,     0,    90,    48,    -14,     0,    42,   -94,    36,     0,    -42,   -77,     0,   -90,   -48,    -14,     0,    42,   -94,    36,     0},
     // [6] closing in on [10]: crouch rising, elbows straightening
     {     0,   -90,     0,    90,    45,      0,     0,    35,   -85,    48,     0,    -41,   -90,     0,   -90,   -45,      0,     0,    35,   -85,    48,     0},
