@@ -17,6 +17,7 @@ struct StandUpCapture {
 
 const StandUpCapture kStandUps[] = {
     {"standup-front.txt", 1, true},
+    {"standup-back.txt", 1, false},
 };
 
 void FreshAgent(int unum)
@@ -59,17 +60,20 @@ TEST(StandUpReplay, RecordedStandUpsGoFromLyingThroughTheirMotionToStanding)
             const std::string answer = behavior.Think();
             if (!HasAllJointCommands(answer) && invalid++ < 3)
                 ADD_FAILURE() << "message " << n << ": " << answer.substr(0, 200);
+            // In play the decision names the fall; while the opponent kicks off the
+            // play-mode handling stands up by itself, so the flags tell it there.
             const int code = behavior.decisionMotion;
-            const bool down = code == DM_DISPOSE_FALLING || code == DM_DEAL_FALLING_DOWN || code == DM_STAND_UP;
+            const bool down = code == DM_DISPOSE_FALLING || code == DM_DEAL_FALLING_DOWN || code == DM_STAND_UP ||
+                              behavior.fallingDown || behavior.fallenDown;
             if (down && firstFall == 0)
                 firstFall = n;
-            if (code == DM_STAND_UP) {
+            if (code == DM_STAND_UP || behavior.fallenDown) {
                 if (firstLying == 0)
                     firstLying = n;
                 forwardRecoveries += behavior.recoverForward;
                 backRecoveries += behavior.recoverBackward && !behavior.recoverForward;
             }
-            if (down || behavior.fallingDown || behavior.fallenDown) {
+            if (down) {
                 lastDown = n;
                 highestCounter = std::max(highestCounter, basicMotion.GetTimeCounter());
             } else if (lastDown > 0 && standingChecked == 0) {
