@@ -39,16 +39,10 @@ const Capture kCaptures[] = {
 // The process-wide components as a fresh agent process has them.
 void FreshAgent(const char* team)
 {
-    behavior = SoccerbotBehavior();
-    messageParser = ParseMessage();
-    newWalk = NewWalk();
-    basicMotion = BasicMotion();
-    passBall = BasicMotion();
-    ResetWorldModel();
+    FreshRecordedAgent(team);
     wm.myNumber = 0;
     wm.myTeamIndex = TI_NONE;
     wm.currentGameMode = PM_NONE;
-    agent.SetTeamName(team);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include "support/answers.h"
 
+#include "agent/agent.h"
 #include "behavior/agentstrategy.h"
 #include "perception/parsemessage.h"
 #include "worldmodel/worldmodel.h"
@@ -67,6 +68,20 @@ inline void ResetWorldModel()
     wm.gyrYQueue->Clean();
     wm.footForceZQueue->Clean();
     wm.footForceYQueue->Clean();
+}
+
+// A fresh agent for replaying recorded messages: new behaviour, parser, walking
+// engine and key-frame players, the world model reset, and the team name the
+// replay answers for; the caller sets the number, side and mode it needs.
+inline void FreshRecordedAgent(const char* team)
+{
+    behavior = SoccerbotBehavior();
+    messageParser = ParseMessage();
+    newWalk = NewWalk();
+    basicMotion = BasicMotion();
+    passBall = BasicMotion();
+    ResetWorldModel();
+    agent.SetTeamName(team);
 }
 
 class Scene : public ::testing::Test

@@ -22,15 +22,9 @@ const StandUpCapture kStandUps[] = {
 
 void FreshAgent(int unum)
 {
-    behavior = SoccerbotBehavior();
-    messageParser = ParseMessage();
-    newWalk = NewWalk();
-    basicMotion = BasicMotion();
-    passBall = BasicMotion();
-    ResetWorldModel();
+    FreshRecordedAgent("QOR3D");
     wm.myNumber = unum;
     wm.myTeamIndex = TI_LEFT;
-    agent.SetTeamName("QOR3D");
 }
 
 // Over the last 24 cycles the feet carry most of the robot's 45 N, and the
