@@ -7,7 +7,9 @@
 // 0-9 thighs come up, elbows bend: forearms under the back; 10-25 elbows press into the
 // ground, knees fold fully: the torso sits up over the tucked feet; 26-33 thighs spread and
 // turn out, arms swing forward: frog squat; 34-45 arms reach forward and up over the knees,
-// the weight comes onto the feet for the rise to the crouch; 46-55 (never sent) hold still.
+// the weight comes onto the feet for the rise to the crouch, and from 40 the hip rolls bring
+// the knees back in (a wide-rolled squat tips over backwards as it rises); 46-55 (never sent)
+// hold still.
 #define STAND_BACK_UP_TEXTS { \
     /*  0 */ "(he1 0)(he2 0)(rae1 5.23599)(rae2 0)(rae3 0)(rae4 0)(lae1 5.23599)(lae2 0)(lae3 0)(lae4 0)(rle1 0)(rle2 0)(rle3 5.81781)(rle4 0)(rle5 0)(rle6 0)(lle1 0)(lle2 0)(lle3 5.81776)(lle4 0)(lle5 0)(lle6 0)", \
     /*  1 */ "(he1 0)(he2 0)(rae1 -1.5514)(rae2 0)(rae3 0)(rae4 6.1395)(lae1 -1.5514)(lae2 0)(lae3 0)(lae4 -6.1395)(rle1 0)(rle2 0)(rle3 4.20171)(rle4 -1.93925)(rle5 0)(rle6 0)(lle1 0)(lle2 0)(lle3 4.20172)(lle4 -1.93925)(lle5 0)(lle6 0)", \
@@ -49,12 +51,12 @@
     /* 37 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56167)(rle4 -0.33271)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
     /* 38 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56167)(rle4 -0.33271)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
     /* 39 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56167)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56176)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
-    /* 40 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56167)(rle4 -0.33271)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 0.4044)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
-    /* 41 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
-    /* 42 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23033)(rle3 0.56167)(rle4 -0.33272)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 0.4044)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
-    /* 43 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
-    /* 44 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.52359)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.52359)(rle1 -0.61395)(rle2 -0.23033)(rle3 0.56167)(rle4 -0.33272)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 0.4044)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
-    /* 45 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 -0.23034)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 0.40439)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
+    /* 40 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 2)(rle3 0.56167)(rle4 -0.33271)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 -2)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
+    /* 41 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 2)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 -2)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
+    /* 42 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 2)(rle3 0.56167)(rle4 -0.33272)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 -2)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
+    /* 43 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 2)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 -2)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
+    /* 44 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.52359)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.52359)(rle1 -0.61395)(rle2 2)(rle3 0.56167)(rle4 -0.33272)(rle5 0)(rle6 0.09974)(lle1 -0.61395)(lle2 -2)(lle3 0.56177)(lle4 -0.32493)(lle5 0)(lle6 -0.18678)", \
+    /* 45 */ "(he1 0)(he2 0)(rae1 6.1395)(rae2 0)(rae3 0)(rae4 -0.5236)(lae1 6.1395)(lae2 0)(lae3 0)(lae4 0.5236)(rle1 -0.61395)(rle2 2)(rle3 0.56166)(rle4 -0.33271)(rle5 0)(rle6 0.09975)(lle1 -0.61395)(lle2 -2)(lle3 0.56176)(lle4 -0.32492)(lle5 0)(lle6 -0.18678)", \
     /* 46 */ "(he1 0)(he2 0)(rae1 0)(rae2 0)(rae3 0)(rae4 0)(lae1 0)(lae2 0)(lae3 0)(lae4 0)(rle1 0)(rle2 0)(rle3 0)(rle4 0)(rle5 0)(rle6 0)(lle1 0)(lle2 0)(lle3 0)(lle4 0)(lle5 0)(lle6 0)", \
     /* 47 */ "(he1 0)(he2 0)(rae1 0)(rae2 0)(rae3 0)(rae4 0)(lae1 0)(lae2 0)(lae3 0)(lae4 0)(rle1 0)(rle2 0)(rle3 0)(rle4 0)(rle5 0)(rle6 0)(lle1 0)(lle2 0)(lle3 0)(lle4 0)(lle5 0)(lle6 0)", \
     /* 48 */ "(he1 0)(he2 0)(rae1 0)(rae2 0)(rae3 0)(rae4 0)(lae1 0)(lae2 0)(lae3 0)(lae4 0)(rle1 0)(rle2 0)(rle3 0)(rle4 0)(rle5 0)(rle6 0)(lle1 0)(lle2 0)(lle3 0)(lle4 0)(lle5 0)(lle6 0)", \
