@@ -1,6 +1,7 @@
 // Joint controller of the kick approach: pose targets, a two-link leg solution
 // for the foot positions and a correction for the lag of the joint commands.
 #include "motion/CalculateHandleBallCoordinate.h"
+#include "motion/twolinkleg.h"
 
 #include <cmath>
 
@@ -67,30 +68,15 @@ float Read(const JointMap& joints, JointID id)
     return it == joints.end() ? 0.0f : it->second.angle;
 }
 
-// Planar two-link leg for a foot at (x, z), x forward of and z below the hip:
-// hip pitch, knee and ankle pitch targets in degrees. False where no solution
-// exists.
+// Hip pitch, knee and ankle pitch targets in degrees for a foot at (x, z), x
+// forward of and z below the hip. False where no solution exists.
 bool LegSolution(float x, float z, float out[3])
 {
-    const float r2 = x * x + z * z;
-    const float K = r2 + kShank * kShank - kThigh * kThigh;
-    const float A = 4 * kShank * kShank * r2;
-    const float B = 4 * kShank * K * x;
-    const float C = K * K - 4 * kShank * kShank * z * z;
-    float discriminant = B * B - 4 * A * C;
-    // A foot at the hip (A = 0) or out of the legs' reach (no real root) has no
-    // solution: the caller keeps the joints' previous targets. A foot at hip
-    // height has a zero discriminant that rounding may push just below 0.
-    if (!(A > 0) || !(discriminant >= -1e-5f * (B * B + std::fabs(4 * A * C))))
+    float q1 = 0, q2 = 0;
+    if (!TwoLinkLeg(x, z, kThigh, kShank, q1, q2))
         return false;
-    discriminant = std::fmax(discriminant, 0.0f);
-    const float s = (-B + std::sqrt(discriminant)) / (2 * A);
-    const float t = (x + kShank * s) / kThigh;
-    // Beyond reach along the hip's own level the sines leave [-1, 1]: no solution either.
-    if (!(std::fabs(s) <= 1) || !(std::fabs(t) <= 1))
-        return false;
-    const float q1 = static_cast<float>(std::asin(t) * 180 / kPi);
-    const float q2 = q1 + static_cast<float>(std::asin(s) * 180 / kPi);
+    q1 = static_cast<float>(q1 * 180 / kPi);
+    q2 = static_cast<float>(q2 * 180 / kPi);
     out[0] = q1;
     out[1] = -q2;
     out[2] = q2 - q1;

@@ -2,6 +2,7 @@
 // step profiles, the strides, turning and side steps, the two-link leg
 // solution, then advances time and exchanges the legs at the step's end.
 #include "motion/generalwalk.h"
+#include "motion/twolinkleg.h"
 
 #include <cmath>
 
@@ -208,24 +209,16 @@ void GeneralWalk::CalculateWalkAngle()
     GetJiontAngle("rightleg", rightStepHeight, rightStepLength);
 }
 
-// Thigh and shank angles that put the foot h below and x ahead of the hip:
-// sigma is the sine of the shank's angle, from the quadratic that the two
-// link lengths give.
+// Thigh and shank angles that put the foot h below and x ahead of the hip.
 void GeneralWalk::GetJiontAngle(std::string leg, float h, float x)
 {
-    const double A = thighLength;
-    const double B = shankLength;
-    const double K = x * x + h * h + B * B - A * A;
-    const double a = 4 * B * B * (h * h + x * x);
-    const double b = 4 * x * B * K;
-    const double c = K * K - 4 * h * h * B * B;
-    const double sigma = (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
-    const double thigh = std::asin((B * sigma + x) / A) * 180 / PI;
-    const double shank = -(thigh + std::asin(sigma) * 180 / PI);
+    double q1 = 0, q2 = 0;
+    // A foot beyond the legs' reach or at the hip itself has no leg pose: the
+    // leg keeps its last angles.
+    if (!TwoLinkLeg<double>(x, h, thighLength, shankLength, q1, q2)) return;
+    const double thigh = q1 * 180 / PI;
+    const double shank = -q2 * 180 / PI;
     const double foot = std::fabs(shank) - thigh;
-    // A foot beyond the legs' reach (no real root, or a sine beyond 1) or at
-    // the hip itself (a = 0) has no leg pose: the leg keeps its last angles.
-    if (!std::isfinite(thigh) || !std::isfinite(shank) || !std::isfinite(foot)) return;
 
     if (leg == "rightleg") {
         rightThighAngle = static_cast<float>(thigh);
