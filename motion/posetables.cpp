@@ -62,8 +62,10 @@ const Angle preventFallDown_FORWARD[7] = {
 // Backward fall: drop into a forward-bent squat to keep the centre of mass over the feet, hold, rise. [3] is a speed record (all zero). [2] keeps both elbow yaws at -5.34, the one record that is not mirrored.
 const Angle preventFallDown_BACK[7] = {
     //  he1   rae1   rae2   rae3   rae4 |   rle1   rle2   rle3   rle4   rle5   rle6 |    he2   lae1   lae2   lae3   lae4 |   lle1   lle2   lle3   lle4   lle5   lle6
-    // [0] brace: squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down); the knees fold less than in a full squat, which holds light pushes better
-    {     0,    30,     0,    90,     0,      0,     0,    60,   -90,    45,     0,    -45,    30,     0,   -90,     0,      0,     0,    60,   -90,    45,     0},
+    // [0] brace: squat with the torso bent forward, arms forward, chin tucked (COM moved forward and down); the knees fold less than in a full squat, which holds light pushes better.
+    //     The stand-up from the back starts from this pose after most backward falls. In back-tip trials in the simulator its first try
+    //     stood about two times in three with the arms raised 15 degrees and the elbows bent 30, about two in five with straight arms raised 30
+    {     0,    15,     0,    90,    30,      0,     0,    60,   -90,    45,     0,    -45,    15,     0,   -90,   -30,      0,     0,    60,   -90,    45,     0},
     // [1] rising from the squat, arms still forward
     {     0,     0,     0,    90,    20,      0,     0,    50,  -100,    50,     0,    -45,     0,     0,   -90,   -20,      0,     0,    50,  -100,    50,     0},
     // [2] crouch close to the standing pose; both elbow yaws at -5.34
