@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "motion/twolinkleg.h"
 #include "perception/messageprocessing.h"
 #include "perception/parsemessage.h"
 
@@ -31,6 +32,17 @@ const PoseJoint kTurnHeadPoseOrder[22] = {
     {JID_RLJ3, &MessageProcessing::HJRleg_3Deg}, {JID_RLJ4, &MessageProcessing::HJRleg_4Deg},
     {JID_RLJ5, &MessageProcessing::HJRleg_5Deg}, {JID_RLJ6, &MessageProcessing::HJRleg_6Deg},
 };
+
+struct TurnHeadLeg {
+    double q1 = 0, q2 = 0; // hip pitch and knee-line angle, radians
+};
+
+TurnHeadLeg SolveTurnHeadLeg()
+{
+    TurnHeadLeg leg;
+    TwoLinkLeg<double>(-0.03, 0.175, 0.14, 0.11, leg.q1, leg.q2);
+    return leg;
+}
 
 // Latest angle of a joint; a joint not yet reported reads 0.
 float JointAngle(JointID joint)
@@ -232,18 +244,11 @@ std::string SoccerbotBehavior::standUpWithTurnHead()
     if (wm.CanSeeTheBall())
         yawTarget = headYaw + wm.GetMyAngleToBall();
 
-    // Planar two-link leg (thigh 0.14 m, shank 0.11 m), foot 0.03 m behind
-    // and 0.175 m below the hip.
-    const double x = -0.03, z = 0.175;
-    const double K = x * x + z * z + 0.0121 - 0.0196;
-    const double A = 4 * 0.11 * 0.11 * (x * x + z * z);
-    const double B = 4 * 0.11 * K * x;
-    const double C = K * K - 4 * 0.11 * 0.11 * z * z;
-    const double s = (-B + std::sqrt(B * B - 4 * A * C)) / (2 * A);
-    const double q1Rad = std::asin((x + 0.11 * s) / 0.14);
-    const double q2Rad = q1Rad + std::asin(s);
-    const float q1 = mp.Rad2Deg(float(q1Rad));
-    const float q2 = mp.Rad2Deg(float(q2Rad));
+    // Leg of thigh 0.14 m and shank 0.11 m, foot 0.03 m behind and 0.175 m below
+    // the hip: a fixed pose, solved once.
+    static const TurnHeadLeg leg = SolveTurnHeadLeg();
+    const float q1 = mp.Rad2Deg(float(leg.q1));
+    const float q2 = mp.Rad2Deg(float(leg.q2));
 
     float target[22] = {};
     target[JID_HJ1] = yawTarget;
