@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "motion/jointrecords.h"
 #include "motion/twolinkleg.h"
 #include "perception/messageprocessing.h"
 #include "perception/parsemessage.h"
@@ -47,8 +48,7 @@ TurnHeadLeg SolveTurnHeadLeg()
 // Latest angle of a joint; a joint not yet reported reads 0.
 float JointAngle(JointID joint)
 {
-    const auto found = messageParser.jointSenseMap.find(joint);
-    return found == messageParser.jointSenseMap.end() ? 0.0f : found->second.angle;
+    return RecordedAngle(messageParser.jointSenseMap, joint);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "motion/angle.h"
+#include "motion/jointrecords.h"
 #include "perception/perceptiontypes.h"
 #include "util/Geometry.h"
 
@@ -19,7 +20,7 @@
 class HandleBallCoordinate
 {
 public:
-    typedef std::map<JointID, HingeJointSense> JointMap; // degrees
+    typedef JointAngleMap JointMap; // degrees
     static const int kJointCount = 22;
 
     bool kickFromRight = false; // side chosen by the last FinallyPos

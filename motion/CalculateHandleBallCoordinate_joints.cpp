@@ -62,12 +62,6 @@ const int kLagSuppressCalls = 9;
 
 bool IsLegPitch(Source s) { return s == FROM_RIGHT_LEG || s == FROM_LEFT_LEG; }
 
-float Read(const JointMap& joints, JointID id)
-{
-    const JointMap::const_iterator it = joints.find(id);
-    return it == joints.end() ? 0.0f : it->second.angle;
-}
-
 // Hip pitch, knee and ankle pitch targets in degrees for a foot at (x, z), x
 // forward of and z below the hip. False where no solution exists.
 bool LegSolution(float x, float z, float out[3])
@@ -81,25 +75,6 @@ bool LegSolution(float x, float z, float out[3])
     out[1] = -q2;
     out[2] = q2 - q1;
     return true;
-}
-
-// Keeps the histories five calls long: slots 0 to 2 fill, the fourth call
-// shifts them, the fifth stores nothing, then all three start empty again.
-void Record(JointMap (&slots)[3], int& count, const JointMap& latest)
-{
-    if (count >= 0 && count <= 2) {
-        slots[count] = latest;
-    } else if (count == 3) {
-        slots[0] = slots[1];
-        slots[1] = slots[2];
-        slots[2] = latest;
-    }
-    ++count;
-    if (count >= 5) {
-        count = 0;
-        for (JointMap& slot : slots)
-            slot.clear();
-    }
 }
 
 } // namespace
@@ -128,12 +103,12 @@ std::string HandleBallCoordinate::ReadDataD(Angle pose, float f1, float f2, floa
     }
     float current[kJointCount];
     for (const JointRow& row : kJoints)
-        current[row.id] = Read(start, row.id);
+        current[row.id] = RecordedAngle(start, row.id);
 
     lagJoints.clear();
     if (sentCount == 3) {
         for (const JointRow& row : kJoints)
-            lagJoints[row.id].angle = Read(receivedJoints[2], row.id) - Read(sentJoints[1], row.id);
+            lagJoints[row.id].angle = RecordedAngle(receivedJoints[2], row.id) - RecordedAngle(sentJoints[1], row.id);
     }
     if (lagSuppressed) {
         lagJoints.clear();
@@ -163,7 +138,7 @@ std::string HandleBallCoordinate::ReadDataD(Angle pose, float f1, float f2, floa
                 target = leftLeg[row.index];
             break;
         }
-        jointDelta[row.id] = target - current[row.id] - Read(lagJoints, row.id);
+        jointDelta[row.id] = target - current[row.id] - RecordedAngle(lagJoints, row.id);
         lastSentJoints[row.id].angle = target;
     }
     Record_Sended_JointSense();
@@ -182,10 +157,10 @@ std::string HandleBallCoordinate::ReadDataD(Angle pose, float f1, float f2, floa
 void HandleBallCoordinate::Record_Received_JointSense()
 {
     currentJoints = messageParser.GetCurrentJointMap();
-    Record(receivedJoints, receivedCount, currentJoints);
+    RecordJoints(receivedCount, receivedJoints[0], receivedJoints[1], receivedJoints[2], currentJoints);
 }
 
 void HandleBallCoordinate::Record_Sended_JointSense()
 {
-    Record(sentJoints, sentCount, lastSentJoints);
+    RecordJoints(sentCount, sentJoints[0], sentJoints[1], sentJoints[2], lastSentJoints);
 }

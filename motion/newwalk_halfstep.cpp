@@ -120,34 +120,6 @@ void StepCycle(NewWalk& w, WalkDirection direction, StepRule rule, SpeedStrategy
     if (w.walkCounter == STEP_CYCLES) std::swap(w.leftSwingPhase, w.rightSwingPhase);
 }
 
-// Slots of a five-cycle record: three fills, one shift, one pause, then emptied.
-void RecordJoints(int& index, NewWalk::JointMap& a, NewWalk::JointMap& b, NewWalk::JointMap& c,
-                  const NewWalk::JointMap& now)
-{
-    switch (index) {
-    case 0: a = now; break;
-    case 1: b = now; break;
-    case 2: c = now; break;
-    case 3:
-        a = b;
-        b = c;
-        c = now;
-        break;
-    default: break;
-    }
-    if (++index >= 5) {
-        index = 0;
-        a.clear();
-        b.clear();
-        c.clear();
-    }
-}
-
-float AngleOf(const NewWalk::JointMap& joints, JointID id)
-{
-    const auto it = joints.find(id);
-    return it == joints.end() ? 0.0f : it->second.angle;
-}
 
 } // namespace
 
@@ -237,7 +209,7 @@ std::string NewWalk::HalfStepActualize()
     if (sentRecordIndex == 3) {
         for (int j = JID_HJ1; j <= JID_RAJ4; ++j) {
             const JointID id = static_cast<JointID>(j);
-            lagError[id].angle = AngleOf(receivedAnglesC, id) - AngleOf(sentTargetsC, id);
+            lagError[id].angle = RecordedAngle(receivedAnglesC, id) - RecordedAngle(sentTargetsC, id);
         }
     } else {
         lagError.clear();

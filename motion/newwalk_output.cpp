@@ -54,12 +54,6 @@ const OutputRow OUTPUT_ROWS[JOINT_COUNT] = {
 
 #undef WALK_FORMATTER
 
-float Read(const NewWalk::JointMap& map, JointID joint)
-{
-    const NewWalk::JointMap::const_iterator it = map.find(joint);
-    return it == map.end() ? 0.0f : it->second.angle;
-}
-
 // Target of every joint this cycle, rad, indexed by JointID.
 void JointTargets(const NewWalk& w, float (&target)[JOINT_COUNT])
 {
@@ -92,11 +86,9 @@ void JointTargets(const NewWalk& w, float (&target)[JOINT_COUNT])
 
 void NewWalk::receiveJointInfo()
 {
-    const std::map<JointID, HingeJointSense>& sensed = messageParser.jointSenseMap;
     for (int j = 0; j < JOINT_COUNT; ++j) {
         const JointID joint = static_cast<JointID>(j);
-        const std::map<JointID, HingeJointSense>::const_iterator it = sensed.find(joint);
-        const float degrees = it == sensed.end() ? 0.0f : it->second.angle;
+        const float degrees = RecordedAngle(messageParser.jointSenseMap, joint);
         measuredJointAngles[joint].angle = static_cast<float>(degrees * DEG);
     }
 }
@@ -110,7 +102,7 @@ std::string NewWalk::readNewWalkData()
     // Previous targets: after a fresh start, where the joints actually are.
     float previous[JOINT_COUNT];
     const JointMap& previousSource = firstOutputCycle ? measuredJointAngles : lastJointTargets;
-    for (int j = 0; j < JOINT_COUNT; ++j) previous[j] = Read(previousSource, static_cast<JointID>(j));
+    for (int j = 0; j < JOINT_COUNT; ++j) previous[j] = RecordedAngle(previousSource, static_cast<JointID>(j));
     firstOutputCycle = false;
 
     // Lag of the joints behind the targets sent a few cycles ago.
@@ -119,7 +111,7 @@ std::string NewWalk::readNewWalkData()
     if ((lagCycleCount == 2 && !lateHearing) || (lagCycleCount == 4 && lateHearing)) {
         for (int j = 0; j < JOINT_COUNT; ++j) {
             const JointID joint = static_cast<JointID>(j);
-            lag[j] = Read(measuredJointAngles, joint) - Read(sentTargetsC, joint);
+            lag[j] = RecordedAngle(measuredJointAngles, joint) - RecordedAngle(sentTargetsC, joint);
             lagError[joint].angle = lag[j];
         }
         lagCycleCount = 0;

@@ -12,6 +12,7 @@
 #include <boost/numeric/ublas/vector.hpp>
 
 #include "motion/angle.h"
+#include "motion/jointrecords.h"
 #include "motion/ulink.h"
 #include "motion/walkrequests.h"
 #include "perception/perceptiontypes.h"
@@ -34,7 +35,7 @@ public:
     typedef boost::numeric::ublas::vector<float> Vector;
     typedef boost::numeric::ublas::matrix<float> Matrix;
     // Keyed by joint; the angle field holds radians here.
-    typedef std::map<JointID, HingeJointSense> JointMap;
+    typedef JointAngleMap JointMap;
 
     // Walking engine's degree factor.
     static constexpr double DEG = 0.017453289;
