@@ -17,6 +17,14 @@ void WorldModel::RecordFlagSenseMsg()
     }
 }
 
+Vector3 WorldModel::TurnIntoField(const Vector3& v, float yaw, float pitch)
+{
+    const float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
+    return Vector3(cp * cy * v.x() - sy * v.y() + sp * cy * v.z(),
+                   sy * cp * v.x() + cy * v.y() + sy * sp * v.z(),
+                   -sp * v.x() + cp * v.z());
+}
+
 void WorldModel::UpdateBallCoordinate()
 {
     // Without a fix of this cycle the ball stays at the mean taken when the cycle began.
@@ -25,11 +33,7 @@ void WorldModel::UpdateBallCoordinate()
     VisionSense s = messageParser.GetVisionPolarCoordinate(VO_BALL);
     const float yaw = ConvertAngleIntoRadian(GetMyBodyAngleToXAxis() + GetCurrentJointAngle(JID_HJ1));
     const float pitch = -ConvertAngleIntoRadian(GetCurrentJointAngle(JID_HJ2));
-    const Vector3 v = ConvertPolarCoordinatesIntoDecareCoordinates(s);
-    const float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
-    const Vector3 w(cp * cy * v.x() - sy * v.y() + sp * cy * v.z(),
-                    sy * cp * v.x() + cy * v.y() + sy * sp * v.z(),
-                    -sp * v.x() + cp * v.z());
+    const Vector3 w = TurnIntoField(ConvertPolarCoordinatesIntoDecareCoordinates(s), yaw, pitch);
     const Vector3 ball = myCoordinate + w;
     if (std::isfinite(ball.x()) && std::isfinite(ball.y()) && std::isfinite(ball.z()))
         ballCoordinate = ball;

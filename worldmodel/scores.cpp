@@ -11,9 +11,6 @@
 
 namespace {
 
-// Row of a uniform number in the per-robot tables, or -1 when the tables have none.
-int RowOf(int number) { return number >= 1 && number <= WorldModel::kPlayerRows ? number - 1 : -1; }
-
 // Columns of a position history: 1 to 21 are used, 21 is the one readers take.
 const int kLastColumn = 21;
 const int kGyrWindow = 100;
@@ -79,23 +76,19 @@ void CopyPlayers(const Player (&records)[12], std::vector<Player>& out)
 void RecordPositions(WorldModel& w, const std::map<VisionObject, PlayerVisionInfo>& sightings,
                      Vector3 (&history)[WorldModel::kPlayerRows][22], int& count, bool mean)
 {
+    if (!w.CanDoLocalizationDirectly())
+        return;
     float heading = 0;
+    w.GetMyBodyAngleToXAxis(heading);
+    const float yaw = WorldModel::ConvertAngleIntoRadian(heading);
+    const float pitch = -WorldModel::ConvertAngleIntoRadian(w.GetCurrentJointAngle(JID_HJ2));
     for (const auto& entry : sightings) {
-        if (!w.CanDoLocalizationDirectly())
-            return;
         // Only numbers 1 to 9 have a row.
-        const int row = RowOf(entry.second.number);
+        const int row = WorldModel::RowOf(entry.second.number);
         if (row < 0)
             continue;
-        w.GetMyBodyAngleToXAxis(heading);
-        const float yaw = WorldModel::ConvertAngleIntoRadian(heading);
-        const float pitch = -WorldModel::ConvertAngleIntoRadian(w.GetCurrentJointAngle(JID_HJ2));
         VisionSense head = entry.second.head;
-        const Vector3 v = w.ConvertPolarCoordinatesIntoDecareCoordinates(head);
-        const float cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
-        const Vector3 turned(cp * cy * v.x() - sy * v.y() + sp * cy * v.z(),
-                             sy * cp * v.x() + cy * v.y() + sy * sp * v.z(),
-                             -sp * v.x() + cp * v.z());
+        const Vector3 turned = WorldModel::TurnIntoField(w.ConvertPolarCoordinatesIntoDecareCoordinates(head), yaw, pitch);
         Vector3* columns = history[row];
         columns[count] = w.myCoordinate + turned;
         if (count == kLastColumn) {

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Row of a uniform number in the per-robot tables, or -1 when the tables have none.
-int RowOf(int number) { return number >= 1 && number <= WorldModel::kPlayerRows ? number - 1 : -1; }
-
 bool Finite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 const Vector3 kFarOffField(100, 100, 0);

@@ -57,6 +57,8 @@ class WorldModel
 public:
     // Rows of the per-robot tables: uniform numbers 1 to 9.
     static const int kPlayerRows = 9;
+    // Row of a uniform number in the per-robot tables, or -1 when the tables have none.
+    static int RowOf(int number) { return number >= 1 && number <= kPlayerRows ? number - 1 : -1; }
     // Landmark index meaning "no landmark".
     static const int kNoLandmark = 10;
 
@@ -263,6 +265,8 @@ public:
     const float* GetLocThetaindex() const { return locThetaindex; }
     bool CanDoLocalization() const;
     static float ConvertAngleIntoRadian(float degrees);
+    // A camera-frame vector turned into the field frame by the camera's yaw and pitch (radians).
+    static Vector3 TurnIntoField(const Vector3& v, float yaw, float pitch);
     Vector3 ConvertPolarCoordinatesIntoDecareCoordinates(VisionSense& sense);
     static Vector3 GetApproximateValue(Vector3 v);
 
