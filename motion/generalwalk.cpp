@@ -50,14 +50,6 @@ GeneralWalk::GeneralWalk()
     SetSharedGaitData(*this);
     maxStepLength = 0.036f;
     stepLength = 0.012f;
-    armSwingRatio = 0;
-    walkDirection = requestedDirection = WD_FORWARD;
-    directionChangePending = false;
-    rightArmAngle = rightElbowAngle = leftArmAngle = leftElbowAngle = 0;
-    leftStepHeight = leftStepLength = rightStepHeight = rightStepLength = 0;
-    turnToLeftAngle = turnToRightAngle = 0;
-    turnIsLarge = false;
-    turnIsSmall = true;
     stepPeriod = 0.1f;
     cyclesPerStep = 5;
     cycleCounter = 1;

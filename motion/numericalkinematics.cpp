@@ -261,10 +261,10 @@ void NewWalk::InverseKinematicsAll(int to, const u& target)
 
     float dq[6];
     for (int iteration = 0; iteration < IK_ITERATIONS; ++iteration) {
-        const Matrix J = CalcJacobian(route);
         const Matrix e = CalcVWerr(target, uLINK[to]);
         if (norm2(e) < IK_TOLERANCE)
             break;
+        const Matrix J = CalcJacobian(route);
         rightDivide(J, e, dq);
         for (float& step : dq)
             step *= IK_DAMPING;
