@@ -24,8 +24,9 @@ inline void RecordJoints(int& index, JointAngleMap& a, JointAngleMap& b, JointAn
     case 1: b = now; break;
     case 2: c = now; break;
     case 3:
-        a = b;
-        b = c;
+        // Shift by swapping: the oldest slot is overwritten next anyway.
+        a.swap(b);
+        b.swap(c);
         c = now;
         break;
     default: break;

@@ -120,7 +120,6 @@ void StepCycle(NewWalk& w, WalkDirection direction, StepRule rule, SpeedStrategy
     if (w.walkCounter == STEP_CYCLES) std::swap(w.leftSwingPhase, w.rightSwingPhase);
 }
 
-
 } // namespace
 
 std::string NewWalk::HalfStepGait(const WalkDirection& direction, const float& turn,
